@@ -5,6 +5,8 @@
 #include "qprojectscs.h"
 #include "qrankshift.h"
 
+#include <QSet>
+
 #include <cmath>
 
 namespace QFreeDataCarry {
@@ -38,16 +40,53 @@ void rescaleModuleRanges(QModuleMglAssociation &assoc, int oldNeedles, int newNe
         assoc.addModuleAssoc(s.first.first, s.first.second, s.second);
 }
 
-void carryAssociationsNewSize(const QProjectFreeMode &source, QProjectFreeMode &target, int oldNeedles,
-                              int newNeedles)
+QFreeCarryNotes carryAssociationsNewSize(const QProjectFreeMode &source, QProjectFreeMode &target, int oldNeedles,
+                                         int newNeedles, const QFreeCarryMap::Stretch &stretch)
 {
-    target.setStepsAssociation(source.listStepsAssociation(), source.listStepsRgbAssociation());
-    target.clearModuleMglAssociation();
-    QList<int> modules;
-    QList<QRgb> colours;
-    const QList<QStepAssociations::Range> ranges = source.listStepsAssociationRanges(modules, colours);
-    for (int i = 0; i < ranges.size() && i < modules.size() && i < colours.size(); ++i)
-        target.setStepRangeAssociation(ranges[i].first, ranges[i].second, modules[i], colours[i]);
+    QFreeCarryNotes lost;
+    if (stretch.isEmpty()) {
+        target.setStepsAssociation(source.listStepsAssociation(), source.listStepsRgbAssociation());
+        target.clearModuleMglAssociation();
+        QList<int> modules;
+        QList<QRgb> colours;
+        const QList<QStepAssociations::Range> ranges = source.listStepsAssociationRanges(modules, colours);
+        for (int i = 0; i < ranges.size() && i < modules.size() && i < colours.size(); ++i)
+            target.setStepRangeAssociation(ranges[i].first, ranges[i].second, modules[i], colours[i]);
+    } else {
+        // The drawing's steps were kept as they stood, the project's commands
+        // followed the scaled drawing: every association then sat on another
+        // step's stitches, and those past the new last step were dropped
+        // at the save unseen. A step takes the association of the drawing it
+        // shows; the loading's stay, the take-down's follow the drawing's end.
+        const QList<int> index = source.listStepsAssociation();
+        const QList<QRgb> rgb = source.listStepsRgbAssociation();
+        const int L = stretch.loadingSteps;
+        const int shift = stretch.newSteps - stretch.oldSteps;
+        const int steps = qMax(0, int(index.size()) + shift);
+        QList<int> newIndex(steps, 0);
+        QList<QRgb> newRgb(steps, 0);
+        for (int b = 0; b < steps; ++b) {
+            const int a = b < L ? b : b < L + stretch.newSteps ? L + stretch.from.value(b - L, -1) : b - shift;
+            if (a < 0 || a >= index.size())
+                continue;
+            newIndex[b] = index[a];
+            newRgb[b] = rgb.value(a, 0);
+        }
+        target.setStepsAssociation(newIndex, newRgb);
+        // An association no step holds any more is named, at its first step.
+        QSet<int> kept(newIndex.cbegin(), newIndex.cend());
+        for (int a = 0; a < index.size(); ++a) {
+            if (index[a] == 0 || kept.contains(index[a]))
+                continue;
+            kept.insert(index[a]);
+            QFreeCarryNote n;
+            n.family = 5;
+            n.type = index[a];
+            n.line = a;
+            n.reason = QFreeCarryNote::StepDropped;
+            lost << n;
+        }
+    }
     target.clearModuleMglAssociation();
 
     QProjectFreeMode &src = const_cast<QProjectFreeMode &>(source); // refModuleMglAssociation is not const
@@ -59,6 +98,7 @@ void carryAssociationsNewSize(const QProjectFreeMode &source, QProjectFreeMode &
         rescaleModuleRanges(*copy, oldNeedles, newNeedles);
         target.inserModuleMglAssociation(index, copy);
     }
+    return lost;
 }
 
 void carryAssociationsResize(const QProjectFreeMode &source, QProjectFreeMode &target, const QRankShift &shift)

@@ -3,6 +3,8 @@
 // size or to inserted or deleted ranks: the step-to-module associations,
 // the modules' needle ranges and the absorptions of the SCS stitch zones.
 
+#include "qfreecarrymap.h"
+
 class QModuleMglAssociation;
 class QProjectFreeMode;
 class QProjectScs;
@@ -16,9 +18,12 @@ namespace QFreeDataCarry {
 void rescaleModuleRanges(QModuleMglAssociation &assoc, int oldNeedles, int newNeedles);
 
 // Step associations, colours and module associations of a new size: the
-// source's, with needle-range modules rescaled.
-void carryAssociationsNewSize(const QProjectFreeMode &source, QProjectFreeMode &target, int oldNeedles,
-                              int newNeedles);
+// source's, with needle-range modules rescaled. With a new line count
+// (stretch not empty) each new step takes the association of the old step
+// its drawing comes from; the associations no new step takes any more are
+// answered, one note each.
+QFreeCarryNotes carryAssociationsNewSize(const QProjectFreeMode &source, QProjectFreeMode &target, int oldNeedles,
+                                         int newNeedles, const QFreeCarryMap::Stretch &stretch = {});
 // The same for inserted or deleted ranks: each step's association moves
 // with the step, inserted steps have none; modules no step uses any more
 // are dropped.

@@ -8,6 +8,7 @@
 
 #include <QHash>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -70,6 +71,25 @@ QPair<int, int> counterpartPlace(const QCommandDevice &d)
         return qMakePair(d.formerNeedle, d.formerLine);
     return qMakePair(d.refNeedle, d.refLine);
 }
+
+// Every place a point or feeder of the set names, with the command that
+// names it. Only named places may change: the walk stays valid.
+void eachNamedPlace(QCommand &set, const QProjectGuiSetup &setup,
+                    const std::function<void(QCommandDevice &, const QNamedPlaces::Place &)> &fn)
+{
+    for (bool feeder : {false, true}) {
+        const PlaceFamily f{feeder};
+        for (int t : f.ids(set)) {
+            const QCommand::PlaceMap *places = f.places(set, t);
+            if (!places)
+                continue;
+            for (const auto &place : *places)
+                if (QCommandDevice *d = place.second.get())
+                    for (const QNamedPlaces::Place &p : QNamedPlaces::of(*d, feeder, t, &setup))
+                        fn(*d, p);
+        }
+    }
+}
 } // namespace
 
 QFreePointCarry::QFreePointCarry(const QProjectFreeMode &source, QProjectFreeMode &target, const QFreeCarryMap &map,
@@ -118,8 +138,10 @@ bool QFreePointCarry::run()
         m_moves.clear();
     }
     followMoves();
+    m_deletedAt.clear();
     carried = carryDeleted(false) || carried;
     carried = carryDeleted(true) || carried;
+    dropNamesOfDeleted();
     relinkAll(m_target.deletedGenerated, m_source.deletedGenerated, false);
     return carried;
 }
@@ -138,7 +160,9 @@ void QFreePointCarry::dropGroupsOnDeletedRanks()
 {
     m_dropFree.clear();
     m_dropDeleted.clear();
-    if (m_map.kind() != QFreeCarryMap::Resize)
+    // A new line count loses steps only past the drawing's end, ranks
+    // deleted lose theirs: the same guard for both.
+    if (!m_map.movesLines())
         return;
     const auto deleted = [this](int line) { return m_map.lineDeleted(line); };
     for (const Member &m : freeGroups().touching(deleted))
@@ -232,7 +256,7 @@ bool QFreePointCarry::carryFamily(bool feeder)
             if (!d || d->userFlag != 2)
                 continue;
             if (m_map.lineDeleted(L)) {
-                note(feeder, t, n, L, d->change, QFreeCarryNote::RanksDeleted);
+                note(feeder, t, n, L, d->change, m_map.lostReason());
                 continue;
             }
             // Linked to a point that cannot follow: its group stays behind whole.
@@ -484,27 +508,14 @@ void QFreePointCarry::followMoves()
         return;
     // A generated guide named a generated clamp the user moved: the
     // regenerated guide names the regenerated clamp, which gave way to the
-    // moved one. Only named places change: the walk stays valid.
-    QCommand &F = m_target.freeCommands;
-    for (bool feeder : {false, true}) {
-        const PlaceFamily f{feeder};
-        for (int t : f.ids(F)) {
-            const QCommand::PlaceMap *places = f.places(F, t);
-            if (!places)
-                continue;
-            for (const auto &place : *places) {
-                QCommandDevice *d = place.second.get();
-                if (!d)
-                    continue;
-                for (const QNamedPlaces::Place &p : QNamedPlaces::of(*d, feeder, t, &m_target.guiSetup)) {
-                    const auto [from, to] = gaveWay.equal_range(Member{p.feeder, 0, p.line, p.needle});
-                    for (auto it = from; it != to; ++it)
-                        if (p.type == QNamedPlaces::AnyFeeder || p.type == it->from.type)
-                            QNamedPlaces::set(*d, p.field, it->needle, it->line);
-                }
-            }
-        }
-    }
+    // moved one.
+    auto follow = [&gaveWay](QCommandDevice &d, const QNamedPlaces::Place &p) {
+        const auto [from, to] = gaveWay.equal_range(Member{p.feeder, 0, p.line, p.needle});
+        for (auto it = from; it != to; ++it)
+            if (p.type == QNamedPlaces::AnyFeeder || p.type == it->from.type)
+                QNamedPlaces::set(d, p.field, it->needle, it->line);
+    };
+    eachNamedPlace(m_target.freeCommands, m_target.guiSetup, follow);
 }
 
 bool QFreePointCarry::carryDeleted(bool feeder)
@@ -538,8 +549,36 @@ bool QFreePointCarry::carryDeleted(bool feeder)
             }
             f.insert(m_target.deletedGenerated, t, g, L2, *o);
             f.clear(F, t, g, L2);
+            m_deletedAt.append(Member{feeder, t, L2, g});
             carried = true;
         }
     }
     return carried;
+}
+
+// A generated clamp or feeder exit deleted in free mode took its guide's
+// field with it, but the guide, changed by no edit of its own, is not
+// carried: it came back regenerated, naming the clamp the carry deleted
+// again, and free mode's OK refused the project for it. The group guard
+// above keeps half a group from being deleted on deleted ranks; a member
+// deleted on its own leaves its regenerated partners, which here name it
+// no more, as after the deletion itself. The field is cleared rather than
+// the guide kept as changed: the guide stays the generated one, and
+// follows the next regeneration.
+void QFreePointCarry::dropNamesOfDeleted()
+{
+    if (m_deletedAt.isEmpty())
+        return;
+    QCommand &F = m_target.freeCommands;
+    // By place and family; the type is matched below (a guide's exit of an
+    // unknown type names a feeder of any type).
+    QMultiHash<Member, int> deleted;
+    for (const Member &m : std::as_const(m_deletedAt))
+        deleted.insert(Member{m.feeder, 0, m.line, m.needle}, m.type);
+    eachNamedPlace(F, m_target.guiSetup, [&](QCommandDevice &d, const QNamedPlaces::Place &p) {
+        const QList<int> types = deleted.values(Member{p.feeder, 0, p.line, p.needle});
+        const bool named = p.type == QNamedPlaces::AnyFeeder ? !types.isEmpty() : types.contains(p.type);
+        if (named && !QNamedPlaces::standsIn(F, p))
+            QNamedPlaces::clear(d, p.field);
+    });
 }

@@ -46,6 +46,9 @@ private:
     void relinkAll(QCommand &target, const QCommand &source, bool onlyEdits);
     void relinkSubPoints(QCommand &target, const QCommand &source, int type, int needle, int line);
     bool carryDeleted(bool feeder);
+    // What names a regenerated command the carry deleted again names it no
+    // more, as the deletion in free mode left its partners.
+    void dropNamesOfDeleted();
     // The carried commands one of whose partners has no place to be named
     // at: neither carried nor regenerated near where the map puts it.
     QList<Member> fixLinks();
@@ -76,6 +79,8 @@ private:
         int gaveWayNeedle = -1;
     };
     QList<Move> m_moves;
+    // The places where carryDeleted took a regenerated command away.
+    QList<Member> m_deletedAt;
     // Commands of the source whose linked group is not carried, with the
     // reason noted for those not on deleted ranks themselves: the free
     // commands' and the deleted generated commands'.

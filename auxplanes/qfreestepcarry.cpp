@@ -5,6 +5,8 @@
 #include "qprojectscheme.h"
 #include "qprojectsetup.h"
 
+#include <QSet>
+
 namespace {
 enum StepFamily { eStrip = 2, eStep = 3, eSock = 4 };
 
@@ -77,7 +79,12 @@ bool QFreeStepCarry::carrySteps()
 {
     const QCommand &S = m_source.freeCommands;
     QCommand &F = m_target.freeCommands;
-    const bool resize = m_map.kind() == QFreeCarryMap::Resize;
+    // Steps that moved: the regenerated command is looked for where its
+    // step went, as after inserted or deleted ranks.
+    const bool resize = m_map.movesLines();
+    // A new line count may bring two edits of a kind to one step: the
+    // later one stays, the other is noted, never replaced unseen.
+    QSet<QPair<int, int>> placed;
     bool carried = false;
     auto converted = [this](int k, const QCommandDevice &d) {
         auto *c = new QCommandDevice(d);
@@ -98,11 +105,16 @@ bool QFreeStepCarry::carrySteps()
                 continue;
             }
             if (m_map.stepDeleted(s)) {
-                note(eStep, k, s, d->change, QFreeCarryNote::RanksDeleted);
+                note(eStep, k, s, d->change, m_map.lostReason());
                 continue;
             }
             const int s2 = m_map.step(s);
+            if ((d->change == 1 || d->change == 3) && placed.contains(qMakePair(k, s2))) {
+                note(eStep, k, s, d->change, QFreeCarryNote::StepTaken);
+                continue;
+            }
             if (d->change == 1) {
+                placed.insert(qMakePair(k, s2));
                 F.insertCommandStep(k, s2, converted(k, *d));
                 carried = true;
             } else if (d->change == 3) {
@@ -112,6 +124,7 @@ bool QFreeStepCarry::carrySteps()
                 } else if (resize && !F.hasCommandStep(k, s2)) {
                     note(eStep, k, s, d->change, QFreeCarryNote::NotRegenerated);
                 } else {
+                    placed.insert(qMakePair(k, s2));
                     F.clearCommandStep(k, s2);
                     F.insertCommandStep(k, s2, converted(k, *d));
                     m_target.modifiedGenerated.insertCommandStep(k, s2, converted(k, *o));
@@ -150,7 +163,8 @@ bool QFreeStepCarry::carryStrips()
 {
     const QCommand &S = m_source.freeCommands;
     QCommand &F = m_target.freeCommands;
-    const bool resize = m_map.kind() == QFreeCarryMap::Resize;
+    const bool resize = m_map.movesLines();
+    QSet<QPair<int, int>> placed;
     bool carried = false;
 
     for (int id : S.listCommandStripsId()) {
@@ -162,11 +176,16 @@ bool QFreeStepCarry::carryStrips()
             if (!stripMarks(S, id, s, flag, change) || flag != 2)
                 continue;
             if (m_map.stepDeleted(s)) {
-                note(eStrip, id, s, change, QFreeCarryNote::RanksDeleted);
+                note(eStrip, id, s, change, m_map.lostReason());
                 continue;
             }
             const int s2 = m_map.step(s);
+            if ((change == 1 || change == 3) && placed.contains(qMakePair(id, s2))) {
+                note(eStrip, id, s, change, QFreeCarryNote::StepTaken);
+                continue;
+            }
             if (change == 1) {
+                placed.insert(qMakePair(id, s2));
                 copyStrip(S, id, s, F, s2);
                 carried = true;
             } else if (change == 3) {
@@ -175,6 +194,7 @@ bool QFreeStepCarry::carryStrips()
                 } else if (resize && !hasStrip(F, id, s2)) {
                     note(eStrip, id, s, change, QFreeCarryNote::NotRegenerated);
                 } else {
+                    placed.insert(qMakePair(id, s2));
                     F.clearCommandStrip(id, s2);
                     copyStrip(S, id, s, F, s2);
                     copyStrip(m_source.modifiedGenerated, id, s, m_target.modifiedGenerated, s2);

@@ -10,8 +10,10 @@
 // its advisor and answers false; the window then puts its document back
 // from the size-source copy. Nothing here writes a file.
 
+#include <QHash>
 #include <QMap>
 #include <QObject>
+#include <QPoint>
 #include <QPointer>
 #include <QString>
 #include <QVector>
@@ -112,6 +114,12 @@ private:
     void remapAbsorptions();
     void updateSpeedValues();
     void mergeNewSizeCommands();
+    // The user points placed at the new needles name, in every field that
+    // names a place, the command named where it now stands. movedTo: each
+    // placed point's new place (needle, line) by its type and old place
+    // (line, needle).
+    typedef QHash<QPair<int, QPair<int, int>>, QPoint> PointMoves;
+    void followNamedPlaces(const PointMoves &movedTo);
     void applyDiameterThreshold();
     // ranks inserted or deleted
     bool insertDeleteLines();

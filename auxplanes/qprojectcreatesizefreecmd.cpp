@@ -18,6 +18,7 @@
 
 #include <QVarLengthArray>
 
+#include <algorithm>
 #include <atomic>
 #include <cstring>
 
@@ -107,19 +108,60 @@ QProjectDoc *QProjectCreateSizeFreeCmd::project() const
     return m_pDoc ? m_pDoc->refProjectDoc() : nullptr;
 }
 
-void QProjectCreateSizeFreeCmd::takeProjectState()
+void QProjectCreateSizeFreeCmd::takeStitchCells(const QProjectFreeMode &source, const QFreeCarryMap &map)
+{
+    QProjectDoc *P = project();
+    QProjectFreeMode &F = *P->refFreeMode();
+    const QVector<uchar> *plane = P->refMglPlane();
+    const QVector<uchar> cells = plane ? *plane : QVector<uchar>();
+    const int W = P->getWidth();
+    const int E1 = P->projectElaLines();
+    const int change = map.lineChange();
+    const int E0 = E1 - change;
+    const qsizetype oldSize = qsizetype(W) * E0;
+    // At a new size or a new line count the cells are the project's: the
+    // drawing was scaled, and the old cells no longer fit it. Otherwise an
+    // import's cells and start cells, kept in free mode alone, were taken
+    // from the project as well and lost (after 8 inserted ranks not one
+    // cell of an unmoved line kept its value): they stay, and move with the
+    // ranks; lines the ranks brought take the project's cells.
+    if (map.kind() == QFreeCarryMap::NewSize || W <= 0 || cells.size() != qsizetype(W) * E1
+        || source.stitchCells.size() != oldSize || source.startStitchCells.size() != oldSize) {
+        F.startStitchCells = cells;
+        F.stitchCells = cells;
+        return;
+    }
+    auto moved = [&](const auto &from, const auto &fill) {
+        std::decay_t<decltype(from)> out = fill;
+        if (change == 0 && map.kind() == QFreeCarryMap::SameSize)
+            return from;
+        for (int L = 0; L < E0; ++L) {
+            if (map.lineDeleted(L))
+                continue;
+            const int to = map.line(L);
+            if (to < 0 || to >= E1)
+                continue;
+            std::copy_n(from.constData() + qsizetype(E0 - 1 - L) * W, W, out.data() + qsizetype(E1 - 1 - to) * W);
+        }
+        return out;
+    };
+    F.startStitchCells = moved(source.startStitchCells, cells);
+    F.stitchCells = moved(source.stitchCells, cells);
+    if (source.freePlaneInfo.size() == oldSize)
+        F.freePlaneInfo = moved(source.freePlaneInfo, QVector<unsigned int>(qsizetype(W) * E1, 0));
+}
+
+void QProjectCreateSizeFreeCmd::takeProjectState(const QProjectFreeMode &source, const QFreeCarryMap &map)
 {
     QProjectDoc *P = project();
     QProjectFreeMode &F = *P->refFreeMode();
     // Free mode starts again from the regenerated project: what the
-    // commands and stitch cells were at the old size no longer fits.
+    // commands were no longer fits.
     const QCommand &commands = *P->refCommands();
     F.autoCommands = commands;
     F.freeCommands = commands;
     F.startCommands = commands;
-    const QVector<uchar> *cells = P->refMglPlane();
-    F.startStitchCells = cells ? *cells : QVector<uchar>();
-    F.stitchCells = F.startStitchCells;
+    takeStitchCells(source, map);
     F.buildStamp = P->mglPlaneStamp();
     const QMatrixPixel &M = *P->refMatrixPixel();
     if (((F.matrixPixel.rows() == 0 && F.matrixPixel.columns() == 0) || otherPlanesBlank(F.matrixPixel))
@@ -208,10 +250,20 @@ void QProjectCreateSizeFreeCmd::runCreateSize()
     // A resize of the drawing keeps the needles.
     const int N0 = qMax(1, m_nOldNeedles);
     const int N1 = m_nMode == 0 ? qMax(1, m_nNewNeedles) : N0;
+    // Free-mode lines and steps used to stay where they were while the
+    // project's step commands followed the scaled drawing (a new size with
+    // its ranks adapted, a drawing of another line count): the edits then
+    // sat on other stitches, and those past the new last step were dropped
+    // at the save without a word. They follow the drawing by the same line
+    // map, and what has no place in it is noted.
+    const QFreeCarryMap::Stretch stretch =
+        QFreeCarryMap::stretch(m_nOldRanks, m_nNewRanks, m_nFeeds, P->getCaricoSize());
 
     F.elaStamp = S.elaStamp;
-    QFreeDataCarry::carryAssociationsNewSize(S, F, N0, N1);
-    takeProjectState();
+    const QFreeCarryNotes lostAssociations = QFreeDataCarry::carryAssociationsNewSize(S, F, N0, N1, stretch);
+    const QFreeCarryMap map = QFreeCarryMap::newSize(N0, N1, stretch);
+    takeProjectState(S, map);
+    m_notes << lostAssociations;
     buildPlanes(m_pAut, !S.listModuleMglAssociationIndex().isEmpty());
     F.carico = *P->refCaricoDoc();
     F.scarico = *P->refScaricoDoc();
@@ -234,7 +286,7 @@ void QProjectCreateSizeFreeCmd::runCreateSize()
         else if (m_nOldDiameter < t && m_nNewDiameter >= t)
             dropped = 2;
     }
-    carryCommands(S, QFreeCarryMap::newSize(N0, N1), dropped, true);
+    carryCommands(S, map, dropped, true);
     finish();
 }
 
@@ -251,7 +303,8 @@ void QProjectCreateSizeFreeCmd::runResize()
 
     F.elaStamp = S.elaStamp;
     QFreeDataCarry::carryAssociationsResize(S, F, shift);
-    takeProjectState();
+    const QFreeCarryMap map = QFreeCarryMap::resize(P->projectNeedles(), shift);
+    takeProjectState(S, map);
     buildPlanes(m_pAut, !S.listModuleMglAssociationIndex().isEmpty());
     F.carico = *P->refCaricoDoc();
     F.scarico = *P->refScaricoDoc();
@@ -261,7 +314,7 @@ void QProjectCreateSizeFreeCmd::runResize()
     else
         takeScsForAcquisition(F, *P->refScs());
 
-    carryCommands(S, QFreeCarryMap::resize(P->projectNeedles(), shift), -1, false);
+    carryCommands(S, map, -1, false);
     finish();
 }
 
@@ -275,9 +328,10 @@ void QProjectCreateSizeFreeCmd::runSameSize()
     QOrvandoAut aut(m_pDoc, nullptr);
     QProjectFreeMode &F = *P->refFreeMode();
 
-    takeProjectState();
+    const QFreeCarryMap map = QFreeCarryMap::sameSize(P->projectNeedles());
+    takeProjectState(S, map);
     buildPlanes(&aut, !S.listModuleMglAssociationIndex().isEmpty());
     F.elaStamp = P->refDataEla()->elaStamp;
-    carryCommands(S, QFreeCarryMap::sameSize(P->projectNeedles()), -1, false);
+    carryCommands(S, map, -1, false);
     finish();
 }

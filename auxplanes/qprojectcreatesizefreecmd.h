@@ -44,8 +44,10 @@ public:
 private:
     QProjectDoc *project() const;
     // The part every run shares: the regenerated commands, the pixel
-    // matrix and the start of free mode taken from the project.
-    void takeProjectState();
+    // matrix and the start of free mode taken from the project; the free
+    // stitch cells, start cells and words of source where map keeps them.
+    void takeProjectState(const QProjectFreeMode &source, const QFreeCarryMap &map);
+    void takeStitchCells(const QProjectFreeMode &source, const QFreeCarryMap &map);
     void carryCommands(const QProjectFreeMode &source, const QFreeCarryMap &map, int droppedKind, bool convertSpeed);
     void buildPlanes(QOrvandoAut *aut, bool modules);
     void finish();

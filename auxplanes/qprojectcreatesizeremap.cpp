@@ -3,6 +3,8 @@
 // the elaboration rebuilds the automatic commands around them.
 #include "qprojectcreatesize.h"
 
+#include "commands/qnamedplaces.h"
+
 #include "qcommand.h"
 #include "qorvandoaut.h"
 #include "qorvandodoc.h"
@@ -273,6 +275,7 @@ void QProjectCreateSize::mergeNewSizeCommands()
 {
     m_pNewCommands.reset(new QCommand);
     const int n0 = m_nOldNeedles > 0 ? m_nOldNeedles : m_nNewNeedles;
+    PointMoves movedTo;
     for (int kind : m_pSourceCommands->listCommandPointsId()) {
         if (kind < 0 || kind >= int(m_userPointKinds.size()) || !m_userPointKinds[kind])
             continue;
@@ -294,6 +297,7 @@ void QProjectCreateSize::mergeNewSizeCommands()
             copy->needle = scaled + offset;
             copy->line = line;
             m_pNewCommands->insertCommandPoint(kind, scaled + offset, line, copy);
+            movedTo.insert(qMakePair(kind, qMakePair(line, needle)), QPoint(scaled + offset, line));
         }
     }
     for (int kind : m_pSourceCommands->listCommandStepsId()) {
@@ -307,7 +311,79 @@ void QProjectCreateSize::mergeNewSizeCommands()
         }
     }
     mergePoints();
+    followNamedPlaces(movedTo);
     mergeStepsAndSocks();
+}
+
+// Scaling a user point's needle and origin alone left the places it names
+// (its guide, a guide's clamps, feeder exit and motor points, a cam's
+// partner) at the old needles: in the derived file a clamp named its guide
+// on an empty place. Each named place follows the command it names: a user
+// point to where it was placed, any other command to the one of its kind
+// regenerated nearest the scaled needle on its line, five needles either
+// way as the free-mode carry searches; a place that finds none is named no
+// more.
+void QProjectCreateSize::followNamedPlaces(const PointMoves &movedTo)
+{
+    QCommand *live = m_pProjectDoc->refCommands();
+    const QCommand &src = *m_pSourceCommands;
+    const QProjectGuiSetup *setup = m_pProjectDoc->refProjectGuiSetup();
+    const int n0 = m_nOldNeedles > 0 ? m_nOldNeedles : m_nNewNeedles;
+    const int n1 = m_nNewNeedles;
+    // The command a place names in the source, and its type.
+    auto named = [&src](const QNamedPlaces::Place &p, int &type) -> const QCommandDevice * {
+        if (!p.feeder) {
+            type = p.type;
+            return src.refCommandPoint(p.type, p.needle, p.line);
+        }
+        const QList<int> types = p.type == QNamedPlaces::AnyFeeder ? src.listCommandFeedersId() : QList<int>{p.type};
+        for (int t : types)
+            if (const QCommandDevice *d = src.refCommandFeeder(t, p.needle, p.line)) {
+                type = t;
+                return d;
+            }
+        return nullptr;
+    };
+    // The regenerated command of the same device near needle g of the line.
+    auto near = [&](bool feeder, int type, const QCommandDevice &probe, int g, int line) {
+        auto same = [&](int n) {
+            const QCommandDevice *x =
+                feeder ? live->refCommandFeeder(type, n, line) : live->refCommandPoint(type, n, line);
+            return x && x->userFlag == 0 && x->deviceNumber == probe.deviceNumber && x->kind == probe.kind
+                   && x->mode == probe.mode && x->variant == probe.variant && x->number == probe.number;
+        };
+        for (int n = g, i = 0; i < 5 && n < n1; ++i, ++n)
+            if (n >= 0 && same(n))
+                return n;
+        for (int n = g - 1, i = 0; i < 5 && n >= 0; ++i, --n)
+            if (n < n1 && same(n))
+                return n;
+        return -1;
+    };
+    for (auto it = movedTo.cbegin(); it != movedTo.cend(); ++it) {
+        const int type = it.key().first;
+        const QPair<int, int> was = it.key().second;
+        QCommandDevice *d = live->refCommandPoint(type, it.value().x(), it.value().y());
+        const QCommandDevice *before = src.refCommandPoint(type, was.second, was.first);
+        if (!d || !before)
+            continue;
+        for (const QNamedPlaces::Place &p : QNamedPlaces::of(*before, false, type, setup)) {
+            if (!p.feeder) {
+                const auto placed = movedTo.constFind(qMakePair(p.type, qMakePair(p.line, p.needle)));
+                if (placed != movedTo.cend()) {
+                    QNamedPlaces::set(*d, p.field, placed->x(), placed->y());
+                    continue;
+                }
+            }
+            int namedType = p.type;
+            const QCommandDevice *target = named(p, namedType);
+            const int g = target ? near(p.feeder, namedType, *target, int(qint64(p.needle) * n1 / n0), p.line) : -1;
+            if (g >= 0)
+                QNamedPlaces::set(*d, p.field, g, p.line);
+            else
+                QNamedPlaces::clear(*d, p.field);
+        }
+    }
 }
 
 void QProjectCreateSize::applyDiameterThreshold()

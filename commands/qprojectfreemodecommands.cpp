@@ -26,6 +26,8 @@
 #include "qprojectguisetup.h"
 #include "qprojectsetup.h"
 
+#include "qnamedplaces.h"
+
 #include <QMap>
 #include <QSet>
 
@@ -298,11 +300,11 @@ QCmdChangePointList QProjectFreeModeCommands::deleteCommandPoint(int type, QPoin
         return {};
     QProjectFreeMode *fm = freeMode();
     if (type == kPointCam && command->number >= 7 && command->number <= 9)
-        return deleteHookChain(command);
+        return followDeleted(deleteHookChain(command));
     if (type == kPointGuide)
-        return deleteGuidePoint(position);
+        return followDeleted(deleteGuidePoint(position));
     if (type == kPointClamp)
-        return deleteClampPoint(position);
+        return followDeleted(deleteClampPoint(position));
 
     QCmdChangePointList changes;
     const QCommandDevice copy(*command);
@@ -320,7 +322,7 @@ QCmdChangePointList QProjectFreeModeCommands::deleteCommandPoint(int type, QPoin
                 recordPoint(fm->deletedGenerated, kPointCam, partner, other);
         }
     }
-    return changes;
+    return followDeleted(changes);
 }
 
 QCmdChangePointList QProjectFreeModeCommands::deleteHookChain(QCommandDevice *cam)
@@ -444,6 +446,9 @@ QCmdChangePointList QProjectFreeModeCommands::movePoint(int type, QPoint positio
     const QCommandDevice *slot = putShifted(false, type, position, copy, offset, record);
     const int needle = slot->needle;
     const int line = slot->line;
+    // The guide below names the point by its side; whatever else named it
+    // (a manual-slave field) follows too.
+    followVacated({{false, type, position, QPoint(needle, line)}});
     // The yarn guide the point belongs to keeps its place (a motor point
     // only when it is linked to one).
     const bool linked = copy.linkNeedle >= 0 && copy.linkLine >= 0 && (type != kPointMotor || copy.linkedGuide != 0);
@@ -548,7 +553,17 @@ QCmdChangePointList QProjectFreeModeCommands::insertGuideCommand(int type, QPoin
                 feederValue = setup->getGuiAlim(feed, number, feederType);
             }
             removed = deleteGuidePoint(old);
-            return newGuidePoint(number, value, side, clamp, feederType, feederValue, position, mark);
+            const QCmdChangePointList added =
+                newGuidePoint(number, value, side, clamp, feederType, feederValue, position, mark);
+            // What named the guide names it at its new place; what named its
+            // clamps and feeder, made again, names them no more.
+            QList<Vacated> left;
+            for (const QCmdChangePoint &c : std::as_const(removed)) {
+                const bool guideItself = c.first == qMakePair(1, kPointGuide) && c.second == old;
+                left.append({c.first.first == 6, c.first.second, c.second, guideItself ? position : QPoint(-1, -1)});
+            }
+            followVacated(left);
+            return added;
         }
         return moveGuidePoint(position, old, removed);
     }
@@ -694,8 +709,13 @@ QCmdChangePointList QProjectFreeModeCommands::moveGuidePoint(QPoint newPosition,
         guide->formerNeedle = oldPosition.x();
         guide->formerLine = oldPosition.y();
     }
-    if (!guideKindHasDependents(copy.guideKind))
+    // What named the guide and the commands that follow it (a motor point,
+    // a clamp the set-up no longer lists) names them where they went.
+    QList<Vacated> left{{false, kPointGuide, oldPosition, newPosition}};
+    if (!guideKindHasDependents(copy.guideKind)) {
+        followVacated(left);
         return added;
+    }
 
     const int offset = newPosition.x() + needles * ((newPosition.y() - oldPosition.y()) / feeds) - oldPosition.x();
     const int feed = copy.feed;
@@ -710,6 +730,7 @@ QCmdChangePointList QProjectFreeModeCommands::moveGuidePoint(QPoint newPosition,
         slot->linkLine = slot->masterLine = newPosition.y();
         slot->masterNumber = number;
         added << (feeder ? feederEntry(type, to) : pointEntry(type, to));
+        left.append({feeder, type, from, to});
         return to;
     };
 
@@ -740,6 +761,7 @@ QCmdChangePointList QProjectFreeModeCommands::moveGuidePoint(QPoint newPosition,
             guide->setManualSlavePointAliEx(to.x(), to.y());
         }
     }
+    followVacated(left);
     return added;
 }
 
@@ -836,10 +858,9 @@ QCmdChangePointList QProjectFreeModeCommands::deleteCommandFeeder(int type, QPoi
     set->clearCommandFeeder(type, position.x(), position.y());
     if (!insertedInFreeMode(copy.userFlag, copy.change))
         recordFeeder(freeMode()->deletedGenerated, type, position, copy);
-    if (copy.linkNeedle >= 0 && copy.linkLine >= 0)
-        if (QCommandDevice *guide = set->refCommandPoint(kPointGuide, copy.linkNeedle, copy.linkLine))
-            guide->clearPointAliExi();
-    return {feederEntry(type, position)};
+    if (QCommandDevice *guide = guideOfFeeder(copy))
+        guide->clearPointAliExi();
+    return followDeleted({feederEntry(type, position)});
 }
 
 QCmdChangePointList QProjectFreeModeCommands::moveCommandFeeder(int type, QPoint position,
@@ -855,10 +876,71 @@ QCmdChangePointList QProjectFreeModeCommands::moveCommandFeeder(int type, QPoint
     const QCommandDevice copy = takeOut(true, type, position, removed);
     const QCommandDevice *slot = putShifted(true, type, position, copy, dlg.getOffset(), copy.userFlag != 2);
     const QPoint to(slot->needle, slot->line);
-    if (copy.linkNeedle >= 0 && copy.linkLine >= 0)
-        if (QCommandDevice *guide = set->refCommandPoint(kPointGuide, copy.linkNeedle, copy.linkLine))
-            guide->setPointAliExi(to.x(), to.y());
+    if (QCommandDevice *guide = guideOfFeeder(copy))
+        guide->setPointAliExi(to.x(), to.y());
+    followVacated({{true, type, position, to}});
     return {feederEntry(type, to)};
+}
+
+QCommandDevice *QProjectFreeModeCommands::guideOfFeeder(const QCommandDevice &feeder) const
+{
+    // The elaboration names a feeder exit's guide by its master place alone,
+    // as a project saved before the link was written does: a lookup by the
+    // link alone left that guide naming the feeder's old place.
+    QCommand *set = commands();
+    if (feeder.linkNeedle >= 0 && feeder.linkLine >= 0)
+        if (QCommandDevice *guide = set->refCommandPoint(kPointGuide, feeder.linkNeedle, feeder.linkLine))
+            return guide;
+    if (feeder.masterNeedle >= 0 && feeder.masterLine >= 0)
+        return set->refCommandPoint(kPointGuide, feeder.masterNeedle, feeder.masterLine);
+    return nullptr;
+}
+
+QCmdChangePointList QProjectFreeModeCommands::followDeleted(const QCmdChangePointList &changes)
+{
+    QList<Vacated> left;
+    for (const QCmdChangePoint &c : changes)
+        left.append({c.first.first == 6, c.first.second, c.second, QPoint(-1, -1)});
+    followVacated(left);
+    return changes;
+}
+
+// The deletion removed the guide's own clamp or feeder exit field and no
+// more: whatever else named the place (a manual-slave field, the guide of a
+// clamp or motor point, a cam's partner) went on naming an empty one, and
+// the next carry or check met it there. Every command of the set that
+// names a vacated place, where nothing of the kind it names stands now,
+// names the command where it went, or nothing.
+void QProjectFreeModeCommands::followVacated(const QList<Vacated> &places)
+{
+    QCommand *set = commands();
+    if (!set || places.isEmpty())
+        return;
+    const QProjectGuiSetup *setup = guiSetup();
+    // Only named places change: the walk stays valid.
+    for (bool feeder : {false, true})
+        for (int type : feeder ? set->listCommandFeedersId() : set->listCommandPointsId()) {
+            const QCommand::PlaceMap *map = feeder ? set->feederPlaces(type) : set->pointPlaces(type);
+            if (!map)
+                continue;
+            for (const auto &place : *map) {
+                QCommandDevice *d = place.second.get();
+                if (!d)
+                    continue;
+                for (const QNamedPlaces::Place &p : QNamedPlaces::of(*d, feeder, type, setup))
+                    for (const Vacated &v : places) {
+                        const bool kind = p.type == v.type || (p.feeder && p.type == QNamedPlaces::AnyFeeder);
+                        if (p.feeder != v.feeder || !kind || QPoint(p.needle, p.line) != v.from
+                            || QNamedPlaces::standsIn(*set, p))
+                            continue;
+                        if (v.to.x() >= 0 && v.to.y() >= 0)
+                            QNamedPlaces::set(*d, p.field, v.to.x(), v.to.y());
+                        else
+                            QNamedPlaces::clear(*d, p.field);
+                        break;
+                    }
+            }
+        }
 }
 
 // ---------------------------------------------------------------- step commands

@@ -87,6 +87,22 @@ private:
                                bool record);
     QCmdChangePointList deleteHookChain(QCommandDevice *cam);
 
+    // A point or feeder that left a place: what named it there names it
+    // where it went, or (to off the cylinder, -1) no more.
+    struct Vacated
+    {
+        bool feeder;
+        int type;
+        QPoint from;
+        QPoint to;
+    };
+    void followVacated(const QList<Vacated> &places);
+    // The same for every point and feeder a deletion's changes name.
+    QCmdChangePointList followDeleted(const QCmdChangePointList &changes);
+    // The yarn guide a feeder command belongs to: at its link, else at its
+    // master place.
+    QCommandDevice *guideOfFeeder(const QCommandDevice &feeder) const;
+
     // Shifts a position by an offset in needles around the cylinder.
     QPoint shifted(QPoint position, int offset) const;
     QCommand *commands() const;

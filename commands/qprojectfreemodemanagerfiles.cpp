@@ -693,6 +693,11 @@ bool QProjectFreeModeManager::importFreeModeCommands(QFreeModeDoc *doc, int a, i
         W->stitchCells.resize(cellsSize);
     if (W->freePlaneInfo.size() != cellsSize)
         W->freePlaneInfo.resize(cellsSize);
+    // The free stitch plane is built again from the start cells at the next
+    // Apply after an association change: the imported lines start from the
+    // file's cells, or that build put the project's back over them.
+    if (W->startStitchCells.size() != cellsSize)
+        W->startStitchCells = W->stitchCells;
     QVector<unsigned int> fileInfo = doc->stitchInfo;
     if (fileInfo.isEmpty())
         fileInfo.fill(0, qint64(F) * N);
@@ -700,6 +705,7 @@ bool QProjectFreeModeManager::importFreeModeCommands(QFreeModeDoc *doc, int a, i
         if (some && !fileLinesChosen.contains(r))
             continue;
         copyRows(W->stitchCells, L - 1 - d - r, doc->stitchCells, F - 1 - r, 1, N);
+        copyRows(W->startStitchCells, L - 1 - d - r, doc->stitchCells, F - 1 - r, 1, N);
         copyRows(W->freePlaneInfo, L - 1 - d - r, fileInfo, F - 1 - r, 1, N);
     }
     if (m_pMainWindow)

@@ -1,8 +1,12 @@
 #include "projectfilerules.h"
 
+#include "qcommand.h"
+#include "qcommandalim.h"
+#include "qcommandmotmgl.h"
 #include "qorvandocom.h"
 #include "qorvandomessagebox.h"
 #include "qprojectdoc.h"
+#include "qprojectfreemode.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -239,12 +243,55 @@ bool hasCommandsBeyondElaboratedSize(const QProjectDoc &doc)
     return !ranges.isEmpty() && ranges.constLast().second >= steps;
 }
 
+namespace {
+
+// The free-mode edits the trim takes away, as carry notes: the save used to
+// drop them without a word, and the free-command report lists the notes.
+QList<QProjectFreeMode::CarryNote> editsBeyond(const QCommand &commands, int lines, int steps)
+{
+    QList<QProjectFreeMode::CarryNote> out;
+    auto note = [&out](int family, int type, int needle, int line, int change) {
+        QProjectFreeMode::CarryNote n;
+        n.family = family;
+        n.type = type;
+        n.needle = needle;
+        n.line = line;
+        n.change = change;
+        n.reason = QProjectFreeMode::CarryNote::PastTheDrawing;
+        out << n;
+    };
+    for (int type : commands.listCommandPointsId())
+        for (const QCommand::LineNeedle &p : commands.listCommandPoint(type))
+            if (const QCommandDevice *d = commands.refCommandPoint(type, p.second, p.first);
+                p.first >= lines && d && d->userFlag == 2)
+                note(1, type, p.second, p.first, d->change);
+    for (int kind : commands.listCommandStepsId())
+        for (int s : commands.listCommandStep(kind))
+            if (const QCommandDevice *d = commands.refCommandStep(kind, s); s >= steps && d && d->userFlag == 2)
+                note(3, kind, -1, s, d->change);
+    for (int id : commands.listCommandStripsId())
+        for (int s : commands.listCommandStrip(id)) {
+            if (s < steps)
+                continue;
+            if (id == 0) {
+                if (const QCommandMotMgl *m = commands.refCommandStrip(s); m && m->userFlag == 2)
+                    note(2, id, -1, s, m->change);
+            } else if (const QCommandAlim *a = commands.refCommandStrip(id, s); a && a->userFlag == 2) {
+                note(2, id, -1, s, a->change);
+            }
+        }
+    return out;
+}
+
+} // namespace
+
 void trimCommandsToElaboratedSize(QProjectDoc &doc)
 {
     const int lines = doc.projectElaLines();
     const int steps = doc.projectElaSteps();
     trimCommandSet(*doc.refCommands(), lines, steps);
     QProjectFreeMode *free = doc.refFreeMode();
+    free->carryNotes << editsBeyond(free->freeCommands, lines, steps);
     trimCommandSet(free->freeCommands, lines, steps);
 
     const QList<QStepAssociations::Range> ranges = free->listStepsAssociationRanges();

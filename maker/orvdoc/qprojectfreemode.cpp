@@ -115,7 +115,7 @@ bool QProjectFreeMode::read(QOrvDocReader &r)
                 c.needle = b.i32();
                 c.line = b.i32();
                 c.change = b.i32();
-                c.reason = b.intIn(CarryNote::NoRecord, CarryNote::LinkedToDeletedRanks);
+                c.reason = b.intIn(CarryNote::NoRecord, CarryNote::StepDropped);
                 carryNotes << c;
             }
             if (!b.ok())

@@ -29,10 +29,12 @@ class ORVDOC_EXPORT QProjectFreeMode : public QStepAssociations
 public:
     enum Flags { FlagReinit = 0x8 };   // free mode must be initialised afresh
 
-    // A free-mode edit that could not follow a new size or inserted or
-    // deleted ranks: its family (1 point, 6 feeder, 3 step, 2 strip,
-    // 4 sock), type, old place (needle and line; for steps and strips the
-    // step in `line`, needle -1), free-mode mark and the reason.
+    // A free-mode edit that could not follow a new size, a new line count or
+    // inserted or deleted ranks, or that the save found past the drawing:
+    // its family (1 point, 6 feeder, 3 step, 2 strip, 4 sock, 5 a step's
+    // module association, its index as the type), type, old place (needle
+    // and line; for steps and strips the step in `line`, needle -1),
+    // free-mode mark and the reason.
     struct CarryNote
     {
         enum Reason {
@@ -41,7 +43,10 @@ public:
             DeviceDropped,    // its device does not serve the new diameter
             RanksDeleted,     // it stood on deleted ranks
             UnknownMark,      // a free-mode mark the carry does not know
-            LinkedToDeletedRanks // a command linked with it stood on, or named a place on, deleted ranks
+            LinkedToDeletedRanks, // a command linked with it stood on, or named a place on, deleted ranks
+            PastTheDrawing,       // the drawing's new line count leaves no step for it
+            StepTaken,            // another edit of its kind came to the same new step
+            StepDropped           // a step association the new line count leaves on no step (family 5)
         };
         int family = 0;
         int type = 0;

@@ -48,6 +48,12 @@ QString carryReasonText(int reason)
         return QDlgFreeCmdReport::tr("su ranghi cancellati");
     case QProjectFreeMode::CarryNote::LinkedToDeletedRanks:
         return QDlgFreeCmdReport::tr("collegato a un comando su ranghi cancellati");
+    case QProjectFreeMode::CarryNote::PastTheDrawing:
+        return QDlgFreeCmdReport::tr("oltre la fine del disegno");
+    case QProjectFreeMode::CarryNote::StepTaken:
+        return QDlgFreeCmdReport::tr("il suo passo nel nuovo disegno ha già un'altra modifica");
+    case QProjectFreeMode::CarryNote::StepDropped:
+        return QDlgFreeCmdReport::tr("su passi che il nuovo disegno non ha più");
     default:
         return QDlgFreeCmdReport::tr("modifica sconosciuta");
     }
@@ -64,6 +70,8 @@ QString familyText(int family)
         return QDlgFreeCmdReport::tr("Passo");
     case 2:
         return QDlgFreeCmdReport::tr("Striscia");
+    case 5:
+        return QDlgFreeCmdReport::tr("Associazione moduli");
     default:
         return QDlgFreeCmdReport::tr("Calza");
     }

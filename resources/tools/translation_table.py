@@ -1591,3 +1591,10 @@ T.update({
 "impossibile creare la cartella": ("the folder cannot be created", "no se puede crear la carpeta", "无法创建该文件夹"),
 "Il nome %1 contiene un punto prima di %2: il programma del concatenato prende solo il nome che precede il primo punto (%3), lo stesso del concatenato %3%2.\nScegliere un nome senza punti.": ("The name %1 holds a dot before %2: the concatenation's program takes only the name before the first dot (%3), the same as the concatenation %3%2.\nChoose a name without dots.", "El nombre %1 contiene un punto antes de %2: el programa del concatenado toma solo el nombre que precede al primer punto (%3), el mismo que el del concatenado %3%2.\nElija un nombre sin puntos.", "名称 %1 在 %2 之前含有一个点：串联的程序只取第一个点之前的名称（%3），与串联 %3%2 的相同。\n请选择不含点的名称。"),
 })
+# Free-mode edits the drawing's new line count, or the save, leaves without a step: the reasons the free-command report gives.
+T.update({
+"oltre la fine del disegno": ("past the end of the drawing", "más allá del final del dibujo", "超出图案末尾"),
+"il suo passo nel nuovo disegno ha già un'altra modifica": ("its step in the new drawing already holds another change", "su paso en el nuevo dibujo ya tiene otra modificación", "其在新图案中的步已有另一处修改"),
+"su passi che il nuovo disegno non ha più": ("on steps the new drawing no longer has", "en pasos que el nuevo dibujo ya no tiene", "位于新图案已不再有的步上"),
+"Associazione moduli": ("Module association", "Asociación de módulos", "模块关联"),
+})

@@ -4,10 +4,11 @@
 // new name (drawing, side columns and commands at their scaled places, the
 // source file byte for byte unchanged, the result reopened), ranks inserted
 // and deleted on a protected project with the commands following their
-// lines, the free-mode data rebuilt at the derived size, and the failures
-// that leave document, machine and files as before.
+// lines, and the failures that leave document, machine and files as
+// before. The free-mode data at a derived size: tst_createsizefree.
 
-#include "support/commandlinks.h"
+#include "createsizefixture.h"
+
 #include "support/demowindow.h"
 #include "support/stitchplanes.h"
 
@@ -21,9 +22,6 @@
 #include "projectwindow/qprojectchildwindow.h"
 
 #include "qcommand.h"
-#include "qdlgcmddevicecamfree.h"
-#include "qdlgcmddevicestep.h"
-#include "qdlgfreecmdreport.h"
 #include "qdlgprojectmemo.h"
 #include "qdlgscsimport.h"
 #include "qorvdocwriter.h"
@@ -143,13 +141,13 @@ QMap<QString, QString> derivedParts(const QProjectDoc &p, const testsupport::Dem
 
 } // namespace
 
-class TstCreateSize : public QObject
+class TstCreateSize : public QObject, protected CreateSizeFixture
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
-    void cleanupTestCase();
+    void initTestCase() { QVERIFY(setUpOnce()); }
+    void cleanupTestCase() { tearDownOnce(); }
     void init();
 
     void adaptedRanks_data();
@@ -184,20 +182,8 @@ private slots:
     void resizeRefused();
     void outerUserCommandsFollow_data();
     void outerUserCommandsFollow();
-    void freeModeDataAtTheDerivedSize_data();
-    void freeModeDataAtTheDerivedSize();
-    void guideLinksFollowTheRanks_data();
-    void guideLinksFollowTheRanks();
 
 private:
-    QProjectChildWindow *child() const { return m_demo.active(); }
-    QProjectDoc *project() const { return child()->projectDoc(); }
-    QString demoFile() const { return child()->projectDoc()->getPathFileName(); }
-    // The save-name prompt answers with `path` (empty: cancelled).
-    void answerSaveWith(const QString &path);
-    // Marks the demo project protected and saves it as a copy of its own, the
-    // way the user makes a protected project to work on.
-    QString protectedCopy();
     // The demo derived as the user derives it and saved as `target`: mode 0
     // a new size (a diameter, b needles, c non-zero: ranks adapted); on a
     // protected copy, 1 the drawing b ranks higher, 2 and 3 ranks inserted
@@ -207,55 +193,14 @@ private:
     // The demo project under SCS control, as an acquisition (simulated: one
     // unit a needle and step on every feed) from the USB folder puts it.
     bool scsControl();
-    // The project's free-mode data started afresh in free-command mode (on
-    // the project's own commands) and confirmed: the steps' associations and
-    // no edit, or one step command of `stepKind` added, and a cam pair at
-    // needle 40 on lines 176 and 184 when `camPair`.
-    bool freshFreeMode(int stepKind = -1, bool camPair = false);
-
-    testsupport::DemoWindow m_demo;
-    QTemporaryDir m_out;
-    QStringList m_saveTitles;
-    QStringList m_messages;
 };
-
-void TstCreateSize::initTestCase()
-{
-    QVERIFY(m_demo.start());
-    QVERIFY(m_out.isValid());
-}
-
-void TstCreateSize::cleanupTestCase()
-{
-    QOrvandoPrompt::setTestHook({});
-    m_demo.stop();
-}
 
 void TstCreateSize::init()
 {
     // The rules need no project.
     static const QStringList rules{"adaptedRanks", "scaleLinesAsBitmap", "stepWinner", "repairCylinderPlane",
                                    "nearestFreeNeedle"};
-    if (!rules.contains(QString::fromLatin1(QTest::currentTestFunction())))
-        QVERIFY(m_demo.open());
-    m_saveTitles.clear();
-    answerSaveWith(QString());
-}
-
-void TstCreateSize::answerSaveWith(const QString &path)
-{
-    m_saveTitles.clear();
-    m_messages.clear();
-    // A name the window refuses is asked again: the second time, cancelled.
-    QOrvandoPrompt::setTestHook([this, path](const QOrvandoPromptRequest &r) {
-        if (r.kind == QOrvandoPromptRequest::eMessage)
-            m_messages << r.text;
-        if (r.kind == QOrvandoPromptRequest::eSaveFile) {
-            m_saveTitles << r.title;
-            return QVariant(m_saveTitles.size() == 1 ? path : QString());
-        }
-        return QVariant();
-    });
+    QVERIFY(setUp(!rules.contains(QString::fromLatin1(QTest::currentTestFunction()))));
 }
 
 // ---------------------------------------------------------------- rules
@@ -552,17 +497,6 @@ void TstCreateSize::adaptedRanksByDirectCall()
     QCOMPARE(reread.getHeight(), ranks);
 }
 
-QString TstCreateSize::protectedCopy()
-{
-    const QString copy = m_out.filePath(QStringLiteral("protected-%1.orv").arg(QTest::currentDataTag()));
-    project()->setProtectedMode(true);
-    child()->setModified(true, 0x1);
-    answerSaveWith(copy);
-    if (!child()->saveAs())
-        return QString();
-    answerSaveWith(QString());
-    return copy;
-}
 
 void TstCreateSize::ranksOnProtectedProject_data()
 {
@@ -1277,241 +1211,6 @@ void TstCreateSize::outerUserCommandsFollow()
         QVERIFY(is.refCommandStep(kind, expected));
         QCOMPARE(is.refCommandStep(kind, expected)->userFlag, 1);
     }
-}
-
-bool TstCreateSize::freshFreeMode(int stepKind, bool camPair)
-{
-    QProjectChildWindow *w = child();
-    w->snapshotFreeModeDoc();
-    if (!w->enterFreeMode(true, true))
-        return false;
-    if (QDlgFreeCmdReport *report = w->freeModeManager()->m_pDlgReport)
-        report->reject();
-    // The command dialogs taken as they open.
-    QDlgCmdDeviceStep::setTestHook([](QDlgCmdDeviceStep &) { return 1; });
-    QDlgCmdDeviceCamFree::setTestHook([](QDlgCmdDeviceCamFree &) { return 1; });
-    bool added = stepKind < 0 || !w->insertCommandStepFreeMode(stepKind, project()->getCaricoSize() + 14).isEmpty();
-    if (camPair)
-        added = added && w->insertCommandPointFreeMode(1, QPoint(40, 176)).size() == 2;
-    QDlgCmdDeviceStep::setTestHook({});
-    QDlgCmdDeviceCamFree::setTestHook({});
-    const bool ok = added && w->commitFreeMode();
-    w->exitFreeMode();
-    return ok && project()->refFreeMode()->hasData;
-}
-
-void TstCreateSize::freeModeDataAtTheDerivedSize_data()
-{
-    QTest::addColumn<int>("mode");      // 0 new size (15 inch, 1344 needles), 2 ranks inserted, 3 deleted
-    QTest::addColumn<int>("stepKind");  // a free-mode step command added; -1 none
-    QTest::addColumn<bool>("camPair");  // a free-mode cam pair on lines 176 and 184 added
-    QTest::addColumn<QStringList>("left"); // the edits the report lists as not carried: "step/rank/needle"
-    QTest::newRow("new size, associations only") << 0 << -1 << false << QStringList();
-    QTest::newRow("ranks inserted, associations only") << 2 << -1 << false << QStringList();
-    // 15 inch is past the machine's diameter threshold: the step device of
-    // the small diameters (kind 2) does not serve it, and its free-mode
-    // command cannot follow.
-    QTest::newRow("new size, the only edit on a device dropped") << 0 << 2 << false << QStringList{"17//"};
-    // Eight ranks deleted over line 184: the upper cam goes with them, and
-    // the lower one with it, or its device would open and never close.
-    QTest::newRow("ranks deleted under one cam of a pair") << 3 << -1 << true << QStringList{"23/177/41", "24/185/41"};
-}
-
-// Free-mode data that holds no edit the derivation can place is rebuilt on
-// the derived project all the same: saved at the derived size, it opens in
-// free-command mode at that size. Only edits left behind are worth a word,
-// and the free-command report lists them.
-void TstCreateSize::freeModeDataAtTheDerivedSize()
-{
-    QFETCH(int, mode);
-    QFETCH(int, stepKind);
-    QFETCH(bool, camPair);
-    QFETCH(QStringList, left);
-    QVERIFY(freshFreeMode(stepKind, camPair));
-    QVERIFY(!protectedCopy().isEmpty());
-    const int h0 = project()->getHeight();
-    const int w0 = project()->getWidth();
-    const QString target = m_out.filePath(QStringLiteral("free-%1.orv").arg(QTest::currentDataTag()));
-    answerSaveWith(target);
-    child()->snapshotSourceDoc();
-    QSize size;
-    if (mode == 0) {
-        size = QSize(1344, h0);
-        QVERIFY(child()->createNewSize(QStringLiteral("DEMO-Rombi-free"), 15, 1344, false));
-    } else if (mode == 2) {
-        size = QSize(w0, h0 + 8);
-        m_demo.window()->slot_changeDocSize(w0, h0 + 8, 100, 8, 5, false, false, true, false);
-        QVERIFY(child()->changeDimensions(h0, mode, h0 - 100, 8, 0));
-    } else {
-        // The ranks above the clicked one: drawing lines 168 to 175, after
-        // the loading's 16 lines.
-        const int position = 184 - project()->getCaricoLines();
-        const int row = h0 - position;
-        size = QSize(w0, h0 - 8);
-        m_demo.window()->slot_changeDocSize(w0, h0 - 8, row - 8, 8, 7, false, false, true, false);
-        QVERIFY(child()->changeDimensions(h0, mode, position, 8, 0));
-    }
-    QCOMPARE(QSize(project()->getWidth(), project()->getHeight()), size);
-    const QString shown = m_demo.advisors.join(QLatin1Char('\n'));
-    QVERIFY2(shown.contains(QStringLiteral("Report comandi liberi")) == !left.isEmpty(), qPrintable(shown));
-
-    QProjectDoc reread;
-    QString why;
-    QVERIFY2(QOrvandoDoc::loadProjectFile(target, reread, &why), qPrintable(why));
-    const QProjectFreeMode &fm = *reread.refFreeMode();
-    QVERIFY(fm.hasData);
-    QCOMPARE(QSize(fm.matrixPixel.columns(), fm.matrixPixel.rows()), size);
-    QVERIFY(reread.refMglPlane());
-    QCOMPARE(fm.stitchCells.size(), reread.refMglPlane()->size());
-    QCOMPARE(fm.carryNotes.size(), left.size());
-    // No cam of the user's is left naming itself or an empty place.
-    for (const auto &at : fm.freeCommands.listCommandPoint(1)) {
-        const QCommandDevice *cam = fm.freeCommands.refCommandPoint(1, at.second, at.first);
-        if (cam->userFlag != 2 || cam->linkLine < 0)
-            continue;
-        const QString where = QStringLiteral("cam at (%1, %2)").arg(at.second).arg(at.first);
-        QVERIFY2(QPoint(cam->linkNeedle, cam->linkLine) != QPoint(at.second, at.first), qPrintable(where));
-        QVERIFY2(fm.freeCommands.hasCommandPoint(1, cam->linkNeedle, cam->linkLine), qPrintable(where));
-    }
-
-    // Free-command mode on it, from the main window.
-    m_demo.answers.insert(QStringLiteral("execFreeCmdModeAdvisor:0"), QMessageBox::Yes); // unlock
-    if (child()->isFreeModeLocked())
-        m_demo.window()->actionByText(QStringLiteral("Modalità Comandi Liberi bloccati"))->trigger();
-    m_demo.window()->actionByText(QStringLiteral("Passa in Modalità Comandi &Liberi"))->trigger();
-    QVERIFY(child()->isFreeModeActive());
-    QCOMPARE(m_demo.plane(0).size(), size);
-    if (!left.isEmpty()) {
-        m_demo.window()->actionByText(QStringLiteral("Report comandi liberi"))->trigger();
-        QDlgFreeCmdReport *report = child()->freeModeManager()->m_pDlgReport;
-        QVERIFY(report && report->isVisible());
-        QStringList listed;
-        for (int r = 0; r < report->rowCount(); ++r) {
-            const QStringList texts = report->rowTexts(r);
-            if (texts.last().startsWith(QStringLiteral("Non riportato")))
-                listed << texts.mid(2, 3).join(QLatin1Char('/'));
-        }
-        listed.sort();
-        QCOMPARE(listed, left);
-        report->reject();
-    }
-    // Left again without keeping anything.
-    for (int caseNo : {3, 4, 5})
-        m_demo.answers.insert(QStringLiteral("execFreeCmdModeAdvisor:%1").arg(caseNo), QMessageBox::Yes);
-    m_demo.answers.insert(QStringLiteral("execFreeCmdModeAdvisor:2"), QMessageBox::No);
-    m_demo.window()->actionByText(QStringLiteral("Passa in Modalità &Automatica"))->trigger();
-    m_demo.answers.clear();
-    QVERIFY2(!child()->isFreeModeActive(), qPrintable(m_demo.advisors.join(QLatin1Char('\n'))));
-}
-
-void TstCreateSize::guideLinksFollowTheRanks_data()
-{
-    QTest::addColumn<int>("mode");     // 2 ranks inserted, 3 deleted
-    QTest::addColumn<int>("position"); // the drawing line above the clicked rank
-    QTest::addColumn<bool>("pasted");  // a guide below the ranks names a clamp pasted on them
-    // Eight ranks, as the rank tool puts them: over drawing line 168 the
-    // guides above move; over line 136 the guides of a whole step go with
-    // their clamps.
-    QTest::newRow("inserted") << 2 << 168 << false;
-    QTest::newRow("deleted, guides and their clamps on the ranks") << 3 << 136 << false;
-    QTest::newRow("deleted, a clamp of a guide below on the ranks") << 3 << 168 << true;
-}
-
-// The yarn guides of a protected project with clamps and feeders on them
-// (as the yarn-guide association gives them): ranks inserted or deleted under them
-// move every place a command names with the commands, and a place on
-// deleted ranks is named no more. Saved and read back, nothing names an
-// empty place, and free-command mode's OK takes the commands.
-void TstCreateSize::guideLinksFollowTheRanks()
-{
-    QFETCH(int, mode);
-    QFETCH(int, position);
-    QFETCH(bool, pasted);
-    QProjectGuiSetup *setup = project()->refProjectGuiSetup();
-    for (int feed = 1; feed <= project()->projectFeeds(); ++feed)
-        for (int guide : setup->listGuiSetupGuis(feed)) {
-            setup->setGuiPinza(feed, guide, 1);
-            setup->setGuiAlim(feed, guide, QProjectSetup::AlimUltr, 1);
-        }
-    QOrvandoAut aut(child()->orvandoDoc());
-    QVERIFY2(aut.projectElaborate(false), qPrintable(aut.lastError()));
-    const int first = project()->getCaricoLines() + position;
-    const int last = first + 8;
-    auto moved = [&](int l) { return l < first ? l : mode == 2 ? l + 8 : l >= last ? l - 8 : -1; };
-    QCommand *commands = project()->refCommands();
-    if (pasted) {
-        // The closing clamp of the highest guide below the ranks, copied and
-        // pasted on them on the command plane: the guide names it there.
-        QPair<int, int> below(-1, -1);
-        for (const auto &ln : commands->listCommandPoint(2))
-            if (ln.first < first && commands->refCommandPoint(2, ln.second, ln.first)->hasPointPinzaCh())
-                below = ln;
-        QVERIFY(below.first >= 0);
-        QCommandDevice *guide = commands->refCommandPoint(2, below.second, below.first);
-        auto *clamp = new QCommandDevice(*commands->refCommandPoint(3, guide->getAgoPzCh(), guide->getLinePzCh()));
-        clamp->userFlag = 1;
-        clamp->needle = 40;
-        clamp->line = first + 3;
-        commands->insertCommandPoint(3, clamp->needle, clamp->line, clamp);
-        guide->setPointPzCh(clamp->needle, clamp->line);
-    }
-    QVERIFY(freshFreeMode());
-    const QCommand before = *project()->refCommands();
-    QCOMPARE(testsupport::badLinks(before), QStringList());
-    // Guides with clamps on both sides of the ranks; for a deletion, guides
-    // on them, or a clamp on them named from below.
-    int below = 0, above = 0, inside = 0, intoBlock = 0;
-    for (const auto &ln : before.listCommandPoint(2)) {
-        const QCommandDevice *g = before.refCommandPoint(2, ln.second, ln.first);
-        if (!g->hasPointPinzaAp())
-            continue;
-        const bool gone = moved(ln.first) < 0;
-        (gone ? inside : ln.first < first ? below : above) += 1;
-        for (int l : {g->getLinePzAp(), g->getLinePzCh()})
-            intoBlock += !gone && moved(l) < 0;
-    }
-    QVERIFY(below > 0 && above > 0);
-    QCOMPARE(intoBlock > 0, pasted);
-    QCOMPARE(inside > 0, mode == 3 && !pasted);
-
-    QVERIFY(!protectedCopy().isEmpty());
-    const int h0 = project()->getHeight();
-    const int w0 = project()->getWidth();
-    const QString target = m_out.filePath(QStringLiteral("guides-%1.orv").arg(QTest::currentDataTag()));
-    answerSaveWith(target);
-    child()->snapshotSourceDoc();
-    const int row = h0 - position;
-    if (mode == 2)
-        m_demo.window()->slot_changeDocSize(w0, h0 + 8, row, 8, 5, false, false, true, false);
-    else
-        m_demo.window()->slot_changeDocSize(w0, h0 - 8, row - 8, 8, 7, false, false, true, false);
-    QVERIFY2(child()->changeDimensions(h0, mode, position, 8, 0), qPrintable(m_demo.advisors.join(QLatin1Char('|'))));
-    QCOMPARE(project()->getHeight(), mode == 2 ? h0 + 8 : h0 - 8);
-    QVERIFY(QFile::exists(target));
-
-    QProjectDoc reread;
-    QString why;
-    QVERIFY2(QOrvandoDoc::loadProjectFile(target, reread, &why), qPrintable(why));
-    QCOMPARE(testsupport::badLinks(*reread.refCommands()), QStringList());
-    QCOMPARE(testsupport::badLinks(reread.refFreeMode()->freeCommands), QStringList());
-    // A guide off the ranks names its clamps where they moved; a clamp on
-    // deleted ranks it names no more.
-    for (const auto &ln : before.listCommandPoint(2)) {
-        const QCommandDevice *g = before.refCommandPoint(2, ln.second, ln.first);
-        if (!g->hasPointPinzaAp() || moved(ln.first) < 0)
-            continue;
-        const QCommandDevice *is = reread.refCommands()->refCommandPoint(2, ln.second, moved(ln.first));
-        QVERIFY2(is, qPrintable(QStringLiteral("guide at (%1, %2)").arg(ln.second).arg(ln.first)));
-        auto expected = [&](int n, int l) { return moved(l) < 0 ? QPoint(-1, -1) : QPoint(n, moved(l)); };
-        QCOMPARE(QPoint(is->getAgoPzAp(), is->getLinePzAp()), expected(g->getAgoPzAp(), g->getLinePzAp()));
-        QCOMPARE(QPoint(is->getAgoPzCh(), is->getLinePzCh()), expected(g->getAgoPzCh(), g->getLinePzCh()));
-    }
-
-    // Free-command mode on the derived project: its OK takes the commands.
-    child()->snapshotFreeModeDoc();
-    QVERIFY(child()->enterFreeMode(false, true));
-    QVERIFY2(child()->commitFreeMode(), qPrintable(m_demo.advisors.join(QLatin1Char('\n'))));
-    child()->exitFreeMode();
 }
 
 QTEST_MAIN(TstCreateSize)

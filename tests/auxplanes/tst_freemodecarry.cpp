@@ -8,6 +8,8 @@
 // committed. The regeneration at the new size is the elaboration of the
 // project at that size.
 
+#include "freemodecarryfixture.h"
+
 #include "support/commandlinks.h"
 #include "support/demomachine.h"
 
@@ -46,49 +48,36 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 
 Q_DECLARE_METATYPE(QList<QPoint>)
 
+using namespace freemodecarry;
+
 namespace {
-constexpr int kAccepted = 77; // the value every editor enters
-constexpr int kOffset = 2;    // the needles every move asks for
-typedef QProjectFreeMode::CarryNote Note;
 constexpr int kDropped = 99;
-
-QCommandDevice *device(int kind, int type, int needle, int line, int number = 1)
-{
-    auto *d = new QCommandDevice();
-    d->cmdKind = kind;
-    d->type = type;
-    d->needle = needle;
-    d->line = line;
-    d->deviceNumber = number;
-    return d;
-}
-
-QList<int> reasons(const QList<Note> &notes)
-{
-    QList<int> out;
-    for (const Note &n : notes)
-        out << n.reason;
-    return out;
-}
 } // namespace
 
-class TstFreeModeCarry : public QObject
+class TstFreeModeCarry : public QObject, protected FreeModeCarryFixture
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
-    void init();
-    void cleanup();
+    void initTestCase()
+    {
+        QString error;
+        QVERIFY2(setUpOnce(&error), qPrintable(error));
+    }
+    void init() { setUp(); }
+    void cleanup() { tearDown(); }
 
     void moduleRangesFollowTheNeedles_data();
     void moduleRangesFollowTheNeedles();
     void associationsFollowTheRanks_data();
     void associationsFollowTheRanks();
+    void stepsOfAScaledDrawing_data();
+    void stepsOfAScaledDrawing();
     void nearSearch_data();
     void nearSearch();
     void freePlace_data();
@@ -99,12 +88,6 @@ private slots:
     void editsThatCannotFollowAreNoted();
     void insertedAndDeletedRanks_data();
     void insertedAndDeletedRanks();
-    void linkedGroupOnDeletedRanks_data();
-    void linkedGroupOnDeletedRanks();
-    void changedMembersKeepTheirLinks_data();
-    void changedMembersKeepTheirLinks();
-    void motorPointMovedAcrossAStep_data();
-    void motorPointMovedAcrossAStep();
     void deletedStepAfterRanks_data();
     void deletedStepAfterRanks();
     void freeDrawingFollowsTheRanks_data();
@@ -118,174 +101,7 @@ private slots:
     void feederStripsCompleted();
     void motorPointQuota_data();
     void motorPointQuota();
-
-private:
-    // The machine's demo project in a window of its own, its feeds noted.
-    QProjectChildWindow *demoWindow();
-    // The machine's demo project, elaborated, with the free-mode data it
-    // was saved with (an inserted cam pair, a changed stitch-motor point, a
-    // deleted yarn guide), in free-command mode.
-    QProjectChildWindow *freeModeWindow();
-    // The demo project with a clamp and a feeder on every yarn guide of the
-    // set-up, elaborated, in free-command mode started afresh.
-    QProjectChildWindow *guidesWindow();
-    // The project's free-mode data, as its window shows them, confirmed
-    // with free-command mode's OK.
-    bool freeModeOk(QProjectChildWindow *w);
-    // The project regenerated at a new needle count, or with `count` drawing
-    // lines inserted (negative: deleted) at line `position`, as the size
-    // derivation leaves it: machine and drawing at the new size, the
-    // elaboration's commands, free-mode data cleared.
-    bool regenerate(QProjectChildWindow *w, int needles, int position = 0, int count = 0);
-    // The free-mode data of `source` carried onto w's project, regenerated
-    // from `rows` drawing lines with `count` lines at line `position`
-    // inserted (mode 2) or deleted (mode 3).
-    void carryRanks(QProjectCreateSizeFreeCmd &carry, QProjectChildWindow *w, QProjectFreeMode *source, int rows,
-                    int mode, int position, int count);
-
-    std::unique_ptr<QMainWindow> m_pMain;
-    QGraphicsScene m_scene;
-    int m_nFeeds = 8;
 };
-
-void TstFreeModeCarry::initTestCase()
-{
-    QString error;
-    QVERIFY2(testsupport::setUpDemoMachine(&error), qPrintable(error));
-}
-
-void TstFreeModeCarry::init()
-{
-    QOrvandoMessageBox::setTestHook([](const QOrvandoAdvisorRequest &r) { return int(r.defaultButton); });
-    auto edit = [](QDlgCmdDevice &d) {
-        if (d.isMoveMode())
-            d.setOffset(kOffset);
-        else
-            d.setField(QStringLiteral("spnValue"), kAccepted);
-        return 1;
-    };
-    QDlgCmdDevice::setTestHook(edit);
-    QDlgCmdDeviceMppFree::setTestHook([edit](QDlgCmdDeviceMppFree &d) { return edit(d); });
-    QDlgCmdDeviceCamFree::setTestHook([edit](QDlgCmdDeviceCamFree &d) { return edit(d); });
-    QDlgCmdDeviceVel::setTestHook([edit](QDlgCmdDeviceVel &d) { return edit(d); });
-    QDlgCmdDeviceStep::setTestHook([edit](QDlgCmdDeviceStep &d) { return edit(d); });
-}
-
-void TstFreeModeCarry::cleanup()
-{
-    QOrvandoMessageBox::setTestHook({});
-    QDlgCmdDevice::setTestHook({});
-    QDlgCmdDeviceMppFree::setTestHook({});
-    QDlgCmdDeviceCamFree::setTestHook({});
-    QDlgCmdDeviceVel::setTestHook({});
-    QDlgCmdDeviceStep::setTestHook({});
-    m_pMain.reset();
-}
-
-QProjectChildWindow *TstFreeModeCarry::demoWindow()
-{
-    m_pMain.reset(new QMainWindow());
-    m_pMain->resize(1200, 800);
-    QProjectChildWindow *w = testsupport::hostedProjectWindow(m_pMain.get(), &m_scene);
-    const QString demo = testsupport::machinePath() + QStringLiteral("/Projects/LIN7-8-4/28-GG/13-DIAM/DEMO-Rombi.orv");
-    if (!w->loadFile(demo))
-        return nullptr;
-    m_nFeeds = w->projectDoc()->projectFeeds();
-    return w;
-}
-
-QProjectChildWindow *TstFreeModeCarry::freeModeWindow()
-{
-    QProjectChildWindow *w = demoWindow();
-    if (!w)
-        return nullptr;
-    // Its free-mode data as the sample was saved with: resumed.
-    w->snapshotFreeModeDoc();
-    if (!w->projectDoc()->refFreeMode()->hasData || !w->enterFreeMode(false, true))
-        return nullptr;
-    return w;
-}
-
-QProjectChildWindow *TstFreeModeCarry::guidesWindow()
-{
-    QProjectChildWindow *w = demoWindow();
-    if (!w)
-        return nullptr;
-    QProjectDoc *p = w->projectDoc();
-    QProjectGuiSetup *setup = p->refProjectGuiSetup();
-    for (int feed = 1; feed <= m_nFeeds; ++feed)
-        for (int guide : setup->listGuiSetupGuis(feed)) {
-            setup->setGuiPinza(feed, guide, 1);
-            setup->setGuiAlim(feed, guide, QProjectSetup::AlimUltr, 1);
-        }
-    QOrvandoAut aut(w->orvandoDoc());
-    if (!aut.projectElaborate(false))
-        return nullptr;
-    w->snapshotFreeModeDoc();
-    if (!w->enterFreeMode(true, true))
-        return nullptr;
-    return w;
-}
-
-bool TstFreeModeCarry::freeModeOk(QProjectChildWindow *w)
-{
-    if (w->isFreeModeActive())
-        w->exitFreeMode();
-    w->snapshotFreeModeDoc();
-    return w->enterFreeMode(false, true) && w->commitFreeMode();
-}
-
-void TstFreeModeCarry::carryRanks(QProjectCreateSizeFreeCmd &carry, QProjectChildWindow *w, QProjectFreeMode *source,
-                                  int rows, int mode, int position, int count)
-{
-    QProjectDoc *p = w->projectDoc();
-    carry.init(w->orvandoDoc(), nullptr, p, p->refScs(), source);
-    carry.setSizeParams(0, p->projectNeedles(), rows, 0, p->getHeight());
-    carry.setResizeParams(mode, position, count, 0, m_nFeeds);
-    carry.runResize();
-}
-
-bool TstFreeModeCarry::regenerate(QProjectChildWindow *w, int needles, int position, int count)
-{
-    QProjectDoc *p = w->projectDoc();
-    QMatrixPixel *m = p->refMatrixPixel();
-    const int N0 = m->columns();
-    const int R0 = m->rows();
-    const int N1 = needles;
-    const int R1 = R0 + count;
-    // Drawing lines count from the bottom, rows from the top: line L is row
-    // R - 1 - L. Inserted lines repeat the line at the position; deleted
-    // ones go. Columns are stretched, as the derivation stretches them.
-    auto oldLine = [&](int L) { return count >= 0 ? (L < position ? L : L < position + count ? position : L - count)
-                                                  : (L < position ? L : L - count); };
-    QByteArray planes[QMatrixPixel::PlaneCount];
-    for (int pl = 0; pl < QMatrixPixel::PlaneCount; ++pl) {
-        const QByteArray old = m->planeData(pl);
-        if (old.isEmpty())
-            continue;
-        planes[pl] = QByteArray(qsizetype(N1) * R1, 0);
-        for (int L = 0; L < R1; ++L) {
-            const int from = qBound(0, oldLine(L), R0 - 1);
-            const char *src = old.constData() + qsizetype(R0 - 1 - from) * N0;
-            char *dst = planes[pl].data() + qsizetype(R1 - 1 - L) * N1;
-            for (int c = 0; c < N1; ++c)
-                dst[c] = src[qint64(c) * N0 / N1];
-        }
-    }
-    p->refMachineInfo()->setNeedles(N1);
-    if (!m->resizeMatrixPixel(N1, R1))
-        return false;
-    for (int pl = 0; pl < QMatrixPixel::PlaneCount; ++pl)
-        if (!planes[pl].isEmpty() && !m->setPlaneData(pl, planes[pl]))
-            return false;
-    p->refFreeMode()->clearFreeMode();
-    QOrvandoAut aut(w->orvandoDoc());
-    if (!aut.projectElaborate(false)) {
-        qWarning("%s", qPrintable(aut.lastError()));
-        return false;
-    }
-    return true;
-}
 
 // ---------------------------------------------------------------- helpers
 
@@ -375,6 +191,94 @@ void TstFreeModeCarry::associationsFollowTheRanks()
     for (int s = 0; s < expected.size(); ++s)
         QCOMPARE(colours.value(s), expected[s] ? qRgb(expected[s] - 1, 0, 0) : QRgb(0));
     QCOMPARE(target.listModuleMglAssociationIndex(), expected.contains(7) ? QList<int>{7} : QList<int>());
+}
+
+void TstFreeModeCarry::stepsOfAScaledDrawing_data()
+{
+    QTest::addColumn<int>("newLines"); // of a drawing of 200 lines, 25 steps of 8, after 2 loading steps
+    QTest::addColumn<QList<int>>("edits");    // steps with a speed of the user's
+    QTest::addColumn<QList<int>>("carried");  // where they are afterwards, -1 noted
+    QTest::addColumn<QList<int>>("reasons");  // of the notes, in the order of the edits
+    // Halved: step 2k + 1 shows most of new step k, and a step's command
+    // alone lands on the first new step it wins as the project's own does:
+    // drawing step 5 on 2, steps 12 and 13 both on 6; the take-down follows
+    // the end.
+    QTest::newRow("halved") << 100 << QList<int>{2 + 5, 2 + 12, 2 + 13, 28} << QList<int>{2 + 2, -1, 2 + 6, 28 - 13}
+                            << QList<int>{int(Note::StepTaken)};
+    // One step left: the drawing's steps from 11 on win none.
+    QTest::newRow("one step left") << 8 << QList<int>{2 + 24, 2 + 10, 1} << QList<int>{-1, 2, 1}
+                                   << QList<int>{int(Note::PastTheDrawing)};
+    QTest::newRow("the same lines: nothing moves") << 200 << QList<int>{2 + 12, 2 + 13} << QList<int>{2 + 12, 2 + 13}
+                                                   << QList<int>();
+}
+
+// A drawing of another line count: free-mode step commands follow it as
+// the project's own step commands do, two that come to one step are not
+// laid one over the other, and those with no step left are noted; the steps'
+// module associations follow the drawing each new step shows, and one no
+// step holds any more is noted.
+void TstFreeModeCarry::stepsOfAScaledDrawing()
+{
+    QFETCH(int, newLines);
+    QFETCH(QList<int>, edits);
+    QFETCH(QList<int>, carried);
+    QFETCH(QList<int>, reasons);
+    const int F = 8, L = 2;
+    const QFreeCarryMap::Stretch stretch = QFreeCarryMap::stretch(200, newLines, F, L);
+    QCOMPARE(stretch.isEmpty(), newLines == 200);
+    QProjectFreeMode source;
+    source.hasData = true;
+    for (int s : edits) {
+        QCommandDevice *speed = device(QCommandDevice::KindStep, 0, 0, s);
+        speed->userFlag = 2;
+        speed->change = 1;
+        source.freeCommands.insertCommandStep(0, s, speed);
+    }
+    // Every old step associated with its own index, 1 up.
+    const int steps = L + 25 + 3;
+    source.initStepsAssociation(steps);
+    for (int s = 0; s < steps; ++s)
+        source.setStepRangeAssociation(s, s, s + 1, qRgb(s, 0, 0));
+    QProjectFreeMode target;
+    QFreeCarryNotes notes;
+    const QFreeCarryNotes lost = QFreeDataCarry::carryAssociationsNewSize(source, target, 96, 96, stretch);
+    QFreeStepCarry carry(source, target, QFreeCarryMap::newSize(96, 96, stretch), notes);
+    carry.run();
+
+    QList<int> noted;
+    for (int i = 0; i < edits.size(); ++i) {
+        if (carried[i] < 0)
+            continue;
+        const QCommandDevice *d = target.freeCommands.refCommandStep(0, carried[i]);
+        QVERIFY2(d && d->userFlag == 2 && d->change == 1, qPrintable(QString::number(edits[i])));
+    }
+    QCOMPARE(target.freeCommands.listCommandStep(0).size(), int(std::count_if(carried.cbegin(), carried.cend(),
+                                                                              [](int s) { return s >= 0; })));
+    for (int i = 0; i < edits.size(); ++i)
+        for (const Note &n : std::as_const(notes))
+            if (carried[i] < 0 && n.line == edits[i] && n.family == 3 && n.type == 0)
+                noted << n.reason;
+    QCOMPARE(noted, reasons);
+    QCOMPARE(int(notes.size()), int(reasons.size()));
+
+    // Associations: the loading's stay, a drawing step takes the one of the
+    // old step it shows most, the take-down follows the end.
+    const QList<int> is = target.listStepsAssociation();
+    const int newSteps = newLines / F;
+    QCOMPARE(is.size(), steps + newSteps - 25);
+    for (int b = 0; b < is.size(); ++b) {
+        const int old = b < L ? b : b < L + newSteps ? L + stretch.from.value(b - L, b - L) : b + 25 - newSteps;
+        QCOMPARE(is[b], old + 1);
+    }
+    if (newLines == 100) {
+        // Step 2k + 1 shows most of new step k: the even steps' go, each named.
+        QCOMPARE(stretch.from.mid(0, 3), (QVector<int>{1, 3, 5}));
+        QCOMPARE(lost.size(), 13);
+        QCOMPARE(QVector<int>({lost.first().family, lost.first().type, lost.first().line, lost.first().reason}),
+                 QVector<int>({5, L + 1, L, int(Note::StepDropped)}));
+    } else if (newLines == 200) {
+        QVERIFY(lost.isEmpty());
+    }
 }
 
 void TstFreeModeCarry::nearSearch_data()
@@ -708,387 +612,6 @@ void TstFreeModeCarry::insertedAndDeletedRanks()
     QCOMPARE(stop->change, 1);
     // The sample's edits below the ranks stay where they were.
     QVERIFY(free.hasCommandPoint(1, 24, (p->getCaricoSize() + 8) * F));
-}
-
-void TstFreeModeCarry::linkedGroupOnDeletedRanks_data()
-{
-    QTest::addColumn<QString>("group"); // edited in free mode at needle 40 from line 176 up, a step apart
-    QTest::addColumn<int>("from");      // the first of eight deleted lines, from line 176
-    QTest::addColumn<bool>("carried");
-    QTest::newRow("cam pair, ranks under the upper cam deleted") << "pair" << 8 << false;
-    QTest::newRow("cam pair, ranks under the lower cam deleted") << "pair" << 0 << false;
-    QTest::newRow("cam pair, ranks across both cams deleted") << "pair" << 4 << false;
-    QTest::newRow("cam pair, ranks below it deleted") << "pair" << -8 << true;
-    QTest::newRow("hook chain of four, ranks under its third cam deleted") << "chain" << 16 << false;
-    QTest::newRow("yarn guide, ranks under its closing clamp deleted") << "guide" << 8 << false;
-    QTest::newRow("yarn guide, ranks under it and its opening clamp deleted") << "guide" << 0 << false;
-    QTest::newRow("yarn guide, ranks below it deleted") << "guide" << -8 << true;
-    // Changed motor points naming the guide, which names none of them: a
-    // link from either side joins a group.
-    QTest::newRow("yarn guide and the motor points naming it, ranks under its closing clamp deleted")
-        << "motor" << 8 << false;
-    QTest::newRow("generated cam pair deleted, ranks under the upper cam deleted") << "deleted" << 8 << false;
-}
-
-// Points linked together (a cam pair, a hook chain, a yarn guide and its
-// clamps) go whole or not at all when ranks are deleted under one of them:
-// none is left naming itself or an empty place, the regenerated commands
-// stay, and every point left behind is noted and reported.
-void TstFreeModeCarry::linkedGroupOnDeletedRanks()
-{
-    QFETCH(QString, group);
-    QFETCH(int, from);
-    QFETCH(bool, carried);
-    QProjectChildWindow *w = freeModeWindow();
-    QVERIFY(w);
-    QProjectDoc *p = w->projectDoc();
-    const int F = m_nFeeds;
-    const bool motor = group == QLatin1String("motor");
-    const bool guide = motor || group == QLatin1String("guide");
-    // A guide six needles before the cylinder's end: its closing clamp,
-    // twelve needles on, comes round to the next step.
-    const int needle = guide ? p->projectNeedles() - 6 : 40;
-    const int base = (p->getCaricoSize() + 20) * F;
-    QCOMPARE(base, 176);
-    if (group == QLatin1String("chain"))
-        QDlgCmdDeviceCamFree::setTestHook([](QDlgCmdDeviceCamFree &d) {
-            d.setField(QStringLiteral("spnNumber"), 9);
-            return 1;
-        });
-    QDlgCmdFreeGuiInsert::setTestHook([](QDlgCmdFreeGuiInsert &d) {
-        d.setCmdInfo(3, kAccepted, 0, 2, 0, 0);
-        return 1;
-    });
-    const bool deletion = group == QLatin1String("deleted");
-    QCmdChangePointList inserted;
-    if (!deletion) {
-        QCmdChangePointList removed;
-        inserted = guide ? w->insertGuiFreeFreeMode(2, QPoint(needle, base), removed)
-                         : w->insertCommandPointFreeMode(1, QPoint(needle, base));
-        QCOMPARE(inserted.size(), group == QLatin1String("chain") ? 4 : group == QLatin1String("pair") ? 2 : 3);
-    }
-    QDlgCmdFreeGuiInsert::setTestHook({});
-    // The generated motor points of the guide's step and the one before.
-    const QList<QPoint> motors{QPoint(0, base - F), QPoint(0, base)};
-    if (motor)
-        for (const QPoint &at : motors)
-            QCOMPARE(w->modifyCommandPointFreeMode(0, at).size(), 1);
-    QVERIFY(w->commitFreeMode());
-    QProjectFreeMode source(*p->refFreeMode());
-    QList<QPair<int, QPoint>> members; // (type, place)
-    for (const QCmdChangePoint &c : std::as_const(inserted))
-        members << qMakePair(c.first.second, c.second);
-    if (motor)
-        for (const QPoint &at : motors) {
-            // As a file of the maker's program holds them.
-            QCommandDevice *m = source.freeCommands.refCommandPoint(0, at);
-            m->linkNeedle = needle;
-            m->linkLine = base;
-            m->linkedGuide = 3;
-            members << qMakePair(0, at);
-        }
-    // A generated cam pair, linked both ways (the demo has none of its own).
-    auto putPair = [&](QCommand &set) {
-        for (int k : {0, 1}) {
-            QCommandDevice *cam = device(QCommandDevice::KindPoint, 1, needle, base + k * F);
-            cam->number = cam->value = 1;
-            cam->linkNeedle = needle;
-            cam->linkLine = base + (1 - k) * F;
-            set.insertCommandPoint(1, needle, base + k * F, cam);
-        }
-    };
-    if (deletion) {
-        // Deleted by the user in free mode.
-        putPair(source.deletedGenerated);
-        members << qMakePair(1, QPoint(needle, base)) << qMakePair(1, QPoint(needle, base + F));
-    }
-    const int first = base + from;
-    auto gone = [&](int line) { return line >= first && line < first + F; };
-    const int position = first - p->getCaricoLines();
-    const int rows = p->getHeight();
-    QVERIFY(regenerate(w, p->projectNeedles(), position, -F));
-    // Regenerated on the ranks left, the upper cam on the next step.
-    if (deletion)
-        putPair(*p->refCommands());
-
-    QProjectCreateSizeFreeCmd carry;
-    carryRanks(carry, w, &source, rows, 3, position, F);
-    const QProjectFreeMode &fm = *p->refFreeMode();
-    QCOMPARE(testsupport::badLinks(fm.freeCommands), QStringList());
-    QCOMPARE(fm.carryNotes, carry.notCarried());
-
-    // Noted: every point of the group left behind, on the deleted ranks or
-    // linked to one that stood there.
-    QList<QVector<int>> noted, expected;
-    for (const Note &n : carry.notCarried())
-        noted << QVector<int>{n.family, n.type, n.needle, n.line, n.reason};
-    // A deletion on deleted ranks is made: it is not noted.
-    QList<QPoint> left;
-    for (const auto &m : std::as_const(members))
-        if (!carried && !(deletion && gone(m.second.y()))) {
-            expected << QVector<int>{1, m.first, m.second.x(), m.second.y(),
-                                     gone(m.second.y()) ? int(Note::RanksDeleted) : int(Note::LinkedToDeletedRanks)};
-            left << m.second;
-        }
-    std::sort(noted.begin(), noted.end());
-    std::sort(expected.begin(), expected.end());
-    QCOMPARE(noted, expected);
-    for (const auto &m : std::as_const(members)) {
-        if (gone(m.second.y()))
-            continue;
-        const QPoint to(m.second.x(), m.second.y() < first ? m.second.y() : m.second.y() - F);
-        const QCommandDevice *is = fm.freeCommands.refCommandPoint(m.first, to);
-        if (carried) {
-            QVERIFY(is && is->userFlag == 2 && is->change == 1);
-            continue;
-        }
-        // What the regeneration put there, and nothing of the user's.
-        const QCommandDevice *regenerated = fm.autoCommands.refCommandPoint(m.first, to);
-        QCOMPARE(bool(is), bool(regenerated));
-        if (is)
-            QVERIFY(*is == *regenerated);
-    }
-    if (deletion) {
-        QVERIFY(fm.freeCommands.hasCommandPoint(1, needle, base));
-        QVERIFY(fm.freeCommands.hasCommandPoint(1, needle, base + F));
-        QCOMPARE(fm.deletedGenerated.listCommandPoint(1), (QList<QPair<int, int>>()));
-    }
-
-    // The free-command report names each point left behind.
-    QDlgFreeCmdReport report;
-    report.setCommandsInfo(p, nullptr, w->orvandoMachine(), 1);
-    QList<QPoint> reported;
-    for (int r = 0; r < report.rowCount(); ++r) {
-        const QStringList texts = report.rowTexts(r);
-        if (texts.last().startsWith(QStringLiteral("Non riportato")))
-            reported << QPoint(texts.at(4).toInt() - 1, texts.at(3).toInt() - 1);
-    }
-    auto byPlace = [](QPoint a, QPoint b) { return qMakePair(a.y(), a.x()) < qMakePair(b.y(), b.x()); };
-    std::sort(reported.begin(), reported.end(), byPlace);
-    std::sort(left.begin(), left.end(), byPlace);
-    QCOMPARE(reported, left);
-}
-
-void TstFreeModeCarry::changedMembersKeepTheirLinks_data()
-{
-    QTest::addColumn<QString>("member"); // what is edited in free mode
-    QTest::addColumn<bool>("newSize");   // two thirds of the needles, else eight ranks inserted under the edits
-    const QList<QPair<const char *, const char *>> members{
-        {"guide", "changed guide"},
-        {"clamp", "changed clamp"},
-        {"feeder", "changed feeder exit"},
-        {"motor", "inserted guide with its motor entry and exit"},
-        {"moved clamp", "moved clamp"},
-    };
-    for (const auto &m : members) {
-        QTest::addRow("%s, new size", m.second) << QString::fromLatin1(m.first) << true;
-        QTest::addRow("%s, ranks inserted", m.second) << QString::fromLatin1(m.first) << false;
-    }
-}
-
-// Members of a yarn guide's group edited in free mode: a generated guide,
-// clamp or feeder exit changed in place, a guide of the user's whose motor
-// entry and exit points name it and it them, a generated clamp moved. At a
-// new size or with ranks inserted every command names its partners where
-// they now stand, and free-command mode's OK takes the derived project.
-void TstFreeModeCarry::changedMembersKeepTheirLinks()
-{
-    QFETCH(QString, member);
-    QFETCH(bool, newSize);
-    QProjectChildWindow *w = guidesWindow();
-    QVERIFY(w);
-    QProjectDoc *p = w->projectDoc();
-    const int F = m_nFeeds;
-    const int N0 = p->projectNeedles();
-    const int N1 = N0 * 2 / 3;
-    const int low = (p->getCaricoSize() + 15) * F; // the edits stand above the ranks
-    const bool motor = member == QLatin1String("motor");
-    // A generated guide with its clamps and feeder exit; for the user's
-    // guide one whose next needle is free on its line and comes, at the new
-    // size, to the same needle as it.
-    const QCommand &generated = *p->refCommands();
-    QPoint guide(-1, -1);
-    for (const auto &ln : generated.listCommandPoint(2)) {
-        const QCommandDevice *g = generated.refCommandPoint(2, ln.second, ln.first);
-        const int n = ln.second;
-        if (guide.x() < 0 && ln.first >= low && g->hasPointPinzaAp() && g->hasPointPinzaCh() && g->hasPointAliExi()
-            && (!motor || (n * N1 / N0 == (n + 1) * N1 / N0 && !generated.hasCommandPoint(2, n + 1, ln.first))))
-            guide = QPoint(n, ln.first);
-    }
-    QVERIFY(guide.x() >= 0);
-    const QCommandDevice g0(*generated.refCommandPoint(2, guide));
-    const QPoint clamp(g0.getAgoPzAp(), g0.getLinePzAp());
-    const QPoint exit(g0.getAgoAliExi(), g0.getLineAliExi());
-    const int exitType = p->refProjectGuiSetup()->getGuiAlimTipo(g0.feed, g0.number);
-    QVERIFY(generated.hasCommandFeeder(exitType, exit.x(), exit.y()));
-    // The motor points of the guide's step and the next.
-    const QPoint entry(0, guide.y() / F * F);
-    const QPoint leave(0, entry.y() + F);
-    const QPoint user(guide.x() + 1, guide.y());
-    QDlgCmdDeviceGuiFree::setTestHook(
-        [](QDlgCmdDeviceGuiFree &d) { return int(d.setField(QStringLiteral("spnValue"), kAccepted)); });
-    QDlgCmdFreeGuiInsert::setTestHook([](QDlgCmdFreeGuiInsert &d) {
-        d.setCmdInfo(3, kAccepted, 0, 2, 0, 0);
-        return 1;
-    });
-    int edited = 1;
-    QCmdChangePointList removed;
-    if (member == QLatin1String("guide")) {
-        QCOMPARE(w->modifyCommandPointFreeMode(2, guide).size(), 1);
-    } else if (member == QLatin1String("clamp")) {
-        QCOMPARE(w->modifyCommandPointFreeMode(3, clamp).size(), 1);
-    } else if (member == QLatin1String("moved clamp")) {
-        QCOMPARE(w->moveCommandPointFreeMode(3, clamp, removed).size(), 1);
-    } else if (motor) {
-        edited = w->insertGuiFreeFreeMode(2, user, removed).size();
-        QCOMPARE(edited, 3);
-        QCOMPARE(w->modifyCommandPointFreeMode(0, entry).size(), 1);
-        QCOMPARE(w->modifyCommandPointFreeMode(0, leave).size(), 1);
-        edited += 2;
-    }
-    QDlgCmdDeviceGuiFree::setTestHook({});
-    QDlgCmdFreeGuiInsert::setTestHook({});
-    QVERIFY(w->commitFreeMode());
-    QProjectFreeMode source(*p->refFreeMode());
-    if (member == QLatin1String("feeder")) {
-        // This program changes no feeder in place; a file of the maker's
-        // program holds one so, its generated counterpart recorded.
-        QCommandDevice *f = source.freeCommands.refCommandFeeder(exitType, exit.x(), exit.y());
-        source.modifiedGenerated.insertCommandFeeder(exitType, exit.x(), exit.y(), new QCommandDevice(*f));
-        f->userFlag = 2;
-        f->change = 3;
-        f->value = kAccepted;
-    } else if (motor) {
-        // The motor points name their guide and the guide them, as a file
-        // of the maker's program holds them.
-        QCommandDevice *g = source.freeCommands.refCommandPoint(2, user);
-        g->setPointMotEnt(entry.x(), entry.y());
-        g->setPointMotExi(leave.x(), leave.y());
-        for (const QPoint &at : {entry, leave}) {
-            QCommandDevice *m = source.freeCommands.refCommandPoint(0, at);
-            m->linkNeedle = user.x();
-            m->linkLine = user.y();
-            m->linkedGuide = g->number;
-            m->side = at == entry ? 1 : 0;
-        }
-    }
-    QCOMPARE(testsupport::badLinks(source.freeCommands), QStringList());
-
-    const int rows = p->getHeight();
-    QProjectCreateSizeFreeCmd carry;
-    if (newSize) {
-        QVERIFY(regenerate(w, N1));
-        carry.init(w->orvandoDoc(), nullptr, p, p->refScs(), &source);
-        carry.setSizeParams(0, N0, rows, 0, rows);
-        carry.runCreateSize();
-    } else {
-        QVERIFY(regenerate(w, N0, 14 * F, F));
-        carryRanks(carry, w, &source, rows, 2, 14 * F, F);
-    }
-    for (const Note &n : carry.notCarried())
-        qWarning("not carried: family %d type %d at (%d, %d) change %d reason %d", n.family, n.type, n.needle,
-                 n.line, n.change, n.reason);
-    QVERIFY(carry.notCarried().isEmpty());
-    const QCommand &free = p->refFreeMode()->freeCommands;
-    QCOMPARE(testsupport::badLinks(free), QStringList());
-    // Every edit carried.
-    int carried = 0;
-    const QCommandDevice *userGuide = nullptr;
-    for (bool feeder : {false, true})
-        for (int t : feeder ? free.listCommandFeedersId() : free.listCommandPointsId())
-            for (const auto &ln : feeder ? free.listCommandFeeder(t) : free.listCommandPoint(t)) {
-                const QCommandDevice *d = feeder ? free.refCommandFeeder(t, ln.second, ln.first)
-                                                 : free.refCommandPoint(t, ln.second, ln.first);
-                if (d->userFlag != 2 || ln.first < low)
-                    continue;
-                ++carried;
-                if (!feeder && t == 2 && motor)
-                    userGuide = d;
-            }
-    QCOMPARE(carried, edited);
-    if (motor) {
-        QVERIFY(userGuide);
-        // At the new size the guide it shared a needle with kept that one.
-        if (newSize)
-            QVERIFY(userGuide->needle != user.x() * N1 / N0);
-        // The guide and its motor points name each other.
-        for (const QPoint &at : {QPoint(userGuide->getAgoMotEnt(), userGuide->getLineMotEnt()),
-                                 QPoint(userGuide->getAgoMotExi(), userGuide->getLineMotExi())}) {
-            const QCommandDevice *m = free.refCommandPoint(0, at);
-            QVERIFY(m && m->userFlag == 2);
-            QCOMPARE(QPoint(m->linkNeedle, m->linkLine), QPoint(userGuide->needle, userGuide->line));
-        }
-    }
-    QVERIFY(freeModeOk(w));
-}
-
-void TstFreeModeCarry::motorPointMovedAcrossAStep_data()
-{
-    QTest::addColumn<int>("mode"); // 2 ranks inserted, 3 deleted, at the step the point comes from
-    QTest::newRow("ranks inserted at its step") << 2;
-    QTest::newRow("ranks deleted at its step") << 3;
-}
-
-// The generated motor point of a step moved two needles left comes round to
-// the end of the step before. Ranks inserted or deleted at its own step:
-// its counterpart is the motor point regenerated for that step where the
-// ranks moved it, and every other step keeps its own; a counterpart on
-// deleted ranks leaves the moved point behind, noted. Saved and read back.
-void TstFreeModeCarry::motorPointMovedAcrossAStep()
-{
-    QFETCH(int, mode);
-    QProjectChildWindow *w = freeModeWindow();
-    QVERIFY(w);
-    QProjectDoc *p = w->projectDoc();
-    const int F = m_nFeeds;
-    const int N = p->projectNeedles();
-    const QPoint from(0, 184);
-    QDlgCmdDeviceMppFree::setTestHook([](QDlgCmdDeviceMppFree &d) { return int(d.setOffset(-2)); });
-    QCmdChangePointList removed;
-    const QCmdChangePointList moved = w->moveCommandPointFreeMode(0, from, removed);
-    QCOMPARE(moved.size(), 1);
-    const QPoint to(N - 2, from.y() - F);
-    QCOMPARE(moved.first().second, to);
-    QVERIFY(w->commitFreeMode());
-    QProjectFreeMode source(*p->refFreeMode());
-
-    // Eight ranks from drawing line 168, elaborated line 184, on.
-    const int position = from.y() - p->getCaricoLines();
-    const int rows = p->getHeight();
-    QVERIFY(regenerate(w, N, position, mode == 2 ? F : -F));
-    QProjectCreateSizeFreeCmd carry;
-    carryRanks(carry, w, &source, rows, mode, position, F);
-
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    const QString file = dir.filePath(QStringLiteral("moved.orv"));
-    QVERIFY(w->writeProject(file));
-    QProjectDoc reread;
-    QVERIFY(QOrvandoDoc::loadProjectFile(file, reread));
-    const QProjectFreeMode &fm = *reread.refFreeMode();
-    QCOMPARE(fm.carryNotes, carry.notCarried());
-    const QCommand &free = fm.freeCommands;
-    // Where the counterpart now stands: the regenerated point of the step
-    // the moved one came from, moved up with the ranks.
-    const QPoint counterpart(from.x(), mode == 2 ? from.y() + F : -1);
-    if (mode == 2) {
-        QVERIFY(fm.carryNotes.isEmpty());
-        const QCommandDevice *d = free.refCommandPoint(0, to);
-        QVERIFY(d && d->userFlag == 2 && d->change == 2);
-        QCOMPARE(QPoint(d->formerNeedle, d->formerLine), counterpart);
-        QCOMPARE(fm.movedGenerated.listCommandPoint(0), (QList<QPair<int, int>>{{counterpart.y(), counterpart.x()}}));
-    } else {
-        // Its step went with the ranks: the moved point is left behind.
-        QCOMPARE(fm.carryNotes.size(), 1);
-        const Note n = fm.carryNotes.first();
-        QCOMPARE(QVector<int>({n.family, n.type, n.needle, n.line, n.change, n.reason}),
-                 QVector<int>({1, 0, to.x(), to.y(), 2, int(Note::LinkedToDeletedRanks)}));
-        QVERIFY(!free.hasCommandPoint(0, to.x(), to.y()));
-        QVERIFY(fm.movedGenerated.listCommandPoint(0).isEmpty());
-    }
-    // Every other step has its regenerated motor point.
-    for (int line = 0; line < reread.projectElaLines(); line += F)
-        QVERIFY2(free.hasCommandPoint(0, 0, line) == (line != counterpart.y()), qPrintable(QString::number(line)));
 }
 
 void TstFreeModeCarry::deletedStepAfterRanks_data()

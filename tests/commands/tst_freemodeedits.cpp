@@ -5,6 +5,7 @@
 // cannot be deleted; hook-chain deletions stop safely on bad links; while
 // the report is shown, the views' edits wait and say so.
 
+#include "support/commandlinks.h"
 #include "support/commandplane.h"
 #include "support/demomachine.h"
 
@@ -34,8 +35,10 @@
 #include "commands/qcommandview.h"
 #include "drawingview/qprojectview.h"
 #include "qorvandomachine.h"
+#include "qorvandodoc.h"
 
 #include <QContextMenuEvent>
+#include <QTemporaryDir>
 #include <QMainWindow>
 #include <QSignalSpy>
 #include <QTest>
@@ -136,6 +139,8 @@ private slots:
     void editReachesWorkCopyThenProject();
     void movedCommandIsNotDeleted();
     void broughtGuideTakesItsClampsAndFeeder();
+    void leftPlaceIsNamedNoMore_data();
+    void leftPlaceIsNamedNoMore();
     void reportPutsBackTheAutomaticCommand_data();
     void reportPutsBackTheAutomaticCommand();
     void hookChainDeletionStopsSafely_data();
@@ -155,6 +160,9 @@ private:
     QProjectChildWindow *newWindow();
     // The window with generated commands of every family, in free mode.
     QProjectChildWindow *freeModeWindow();
+    // The machine's demo project with a clamp and a feeder on every yarn
+    // guide of the set-up, elaborated, in free-command mode started afresh.
+    QProjectChildWindow *guidesWindow();
 
     std::unique_ptr<QMainWindow> m_pMain;
     QGraphicsScene m_scene;
@@ -254,6 +262,23 @@ QProjectChildWindow *TstFreeModeEdits::freeModeWindow()
     set->addCommandStrip(5);
     w->snapshotFreeModeDoc();
     if (!w->enterFreeMode(false, true))
+        return nullptr;
+    return w;
+}
+
+QProjectChildWindow *TstFreeModeEdits::guidesWindow()
+{
+    m_pMain.reset(new QMainWindow());
+    m_pMain->resize(1200, 800);
+    QProjectChildWindow *w = testsupport::hostedProjectWindow(m_pMain.get(), &m_scene);
+    if (!w->loadFile(testsupport::machinePath() + QStringLiteral("/Projects/LIN7-8-4/28-GG/13-DIAM/DEMO-Rombi.orv")))
+        return nullptr;
+    m_nFeeds = w->projectDoc()->projectFeeds();
+    if (!testsupport::clampsAndFeedersOnEveryGuide(w))
+        return nullptr;
+    *w->projectDoc()->refFreeMode() = QProjectFreeMode();
+    w->snapshotFreeModeDoc();
+    if (!w->enterFreeMode(true, true))
         return nullptr;
     return w;
 }
@@ -466,6 +491,120 @@ void TstFreeModeEdits::broughtGuideTakesItsClampsAndFeeder()
     for (int needle : {30, 34, 36})
         QVERIFY(!work.refCommandPoint(needle == 30 ? 2 : 3, QPoint(needle, line)));
     QVERIFY(!work.hasCommandFeeder(feederType, 30, line));
+}
+
+void TstFreeModeEdits::leftPlaceIsNamedNoMore_data()
+{
+    QTest::addColumn<QString>("what");
+    QTest::addColumn<bool>("apply"); // Apply before the OK: it regenerates the generated commands
+    QTest::addColumn<QString>("edit");
+    QTest::newRow("generated feeder exit moved") << "feeder" << false << "move";
+    QTest::newRow("generated feeder exit") << "feeder" << true << "delete";
+    QTest::newRow("generated feeder exit, confirmed at once") << "feeder" << false << "delete";
+    QTest::newRow("generated closing clamp") << "clamp" << true << "delete";
+    QTest::newRow("generated closing clamp, confirmed at once") << "clamp" << false << "delete";
+    QTest::newRow("generated yarn guide") << "guide" << true << "delete";
+    QTest::newRow("generated stitch-motor point") << "motor" << true << "delete";
+    QTest::newRow("laid yarn guide") << "laid guide" << true << "delete";
+    QTest::newRow("laid closing clamp") << "laid clamp" << true << "delete";
+    QTest::newRow("laid cam of a pair") << "laid cam" << true << "delete";
+    QTest::newRow("laid stitch-motor point") << "laid motor" << true << "delete";
+}
+
+// A command deleted in free mode, generated or laid there, or a generated
+// feeder exit moved, on the demo project whose yarn guides have clamps and
+// feeder exits: confirmed (after
+// an Apply, which lays the generated commands again, or at once), saved and
+// read back, no command names the place it left (the moved exit's guide
+// names it where it went), in the project's commands or in free mode's.
+void TstFreeModeEdits::leftPlaceIsNamedNoMore()
+{
+    QFETCH(QString, what);
+    QFETCH(bool, apply);
+    QFETCH(QString, edit);
+    QProjectChildWindow *w = guidesWindow();
+    QVERIFY(w);
+    QProjectDoc *work = w->workProjectDoc();
+    const QCommand &set = *work->refCommands();
+    QCOMPARE(testsupport::badLinks(set), QStringList());
+    const int F = m_nFeeds;
+    const int line = (work->getCaricoSize() + 12) * F;
+    // A generated guide with both clamps and its feeder exit.
+    QPoint guide(-1, -1);
+    for (const auto &ln : set.listCommandPoint(2)) {
+        const QCommandDevice *g = set.refCommandPoint(2, ln.second, ln.first);
+        if (guide.x() < 0 && ln.first >= line && g->hasPointPinzaAp() && g->hasPointPinzaCh() && g->hasPointAliExi())
+            guide = QPoint(ln.second, ln.first);
+    }
+    QVERIFY(guide.x() >= 0);
+    const QCommandDevice g0(*set.refCommandPoint(2, guide));
+    const QPoint exit(g0.getAgoAliExi(), g0.getLineAliExi());
+    const int exitType = work->refProjectGuiSetup()->getGuiAlimTipo(g0.feed, g0.number);
+    QVERIFY(set.hasCommandFeeder(exitType, exit.x(), exit.y()));
+    // A place of the drawing where the user lays a guide, a cam pair or a
+    // motor point: no point of the kind on it.
+    QPoint laid(100, line + 3);
+    while (set.hasCommandPoint(2, laid.x(), laid.y()) || set.hasCommandPoint(1, laid.x(), laid.y())
+           || set.hasCommandPoint(0, laid.x(), laid.y()))
+        laid.rx() += 7;
+
+    // The command deleted, and the family and type of what left its place.
+    int family = ePoint;
+    int type = 0;
+    QPoint at;
+    QCmdChangePointList removed;
+    if (what == QLatin1String("feeder")) {
+        family = eFeeder;
+        type = exitType;
+        at = exit;
+    } else if (what == QLatin1String("clamp")) {
+        type = 3;
+        at = QPoint(g0.getAgoPzCh(), g0.getLinePzCh());
+    } else if (what == QLatin1String("guide")) {
+        type = 2;
+        at = guide;
+    } else if (what == QLatin1String("motor")) {
+        at = QPoint(0, line);
+        QVERIFY(set.hasCommandPoint(0, at.x(), at.y()));
+    } else if (what == QLatin1String("laid guide") || what == QLatin1String("laid clamp")) {
+        QCOMPARE(w->insertGuiFreeFreeMode(2, laid, removed).size(), 3);
+        const QCommandDevice *g = set.refCommandPoint(2, laid);
+        QVERIFY(g && g->hasPointPinzaCh());
+        type = what == QLatin1String("laid guide") ? 2 : 3;
+        at = type == 2 ? laid : QPoint(g->getAgoPzCh(), g->getLinePzCh());
+    } else if (what == QLatin1String("laid cam")) {
+        QCOMPARE(w->insertCommandPointFreeMode(1, laid).size(), 2);
+        type = 1;
+        at = laid;
+    } else {
+        QCOMPARE(w->insertCommandPointFreeMode(0, laid).size(), 1);
+        at = laid;
+    }
+    QCOMPARE(testsupport::badLinks(set), QStringList());
+    QVERIFY(runEdit(w, family, type, edit, at, removed));
+    QCOMPARE(markOf(set, family, type, at), -1);
+    if (edit == QLatin1String("move")) {
+        const QCommandDevice *g = set.refCommandPoint(2, guide);
+        QVERIFY(g);
+        QCOMPARE(QPoint(g->getAgoAliExi(), g->getLineAliExi()), at + QPoint(kOffset, 0));
+    }
+
+    // Applied and confirmed with the command dock, saved, read back.
+    if (apply)
+        emit w->dockCommand()->signalApplyDockCommandFreeMode();
+    emit w->dockCommand()->signalSaveDockCommandFreeMode();
+    QCOMPARE(markOf(w->projectDoc()->refFreeMode()->freeCommands, family, type, at), -1);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString file = dir.filePath(QStringLiteral("deleted.orv"));
+    QVERIFY(w->writeProject(file));
+    QProjectDoc reread;
+    QVERIFY(QOrvandoDoc::loadProjectFile(file, reread));
+    const QProjectFreeMode &saved = *reread.refFreeMode();
+    QVERIFY(saved.hasData);
+    QCOMPARE(markOf(saved.freeCommands, family, type, at), -1);
+    QCOMPARE(testsupport::badLinks(saved.freeCommands), QStringList());
+    QCOMPARE(testsupport::badLinks(*reread.refCommands()), QStringList());
 }
 
 void TstFreeModeEdits::reportPutsBackTheAutomaticCommand_data()

@@ -5,10 +5,12 @@
 #include "projectwindow/projectfilerules.h"
 
 #include "qcommand.h"
+#include "qcommandalim.h"
 #include "qcommandmotmgl.h"
 #include "qorvandocom.h"
 #include "qorvandomessagebox.h"
 #include "qprojectdoc.h"
+#include "qprojectfreemode.h"
 
 #include <QSet>
 #include <QStandardPaths>
@@ -284,12 +286,19 @@ void TstProjectFileRules::beyondElaboratedSizeIsWhatTheTrimDrops()
     const bool all = what == QLatin1String("all");
     if (where == QLatin1String("association"))
         doc.refFreeMode()->setStepRangeAssociation(2, steps - 1 + beyond, 2, qRgb(0, 255, 0));
+    // In free mode, edits of the user's.
+    const int flag = where == QLatin1String("free") ? 2 : 0;
+    auto edit = [flag](auto *command) {
+        command->userFlag = flag;
+        command->change = flag ? 1 : 0;
+        return command;
+    };
     if (!where.isEmpty() && (what == QLatin1String("point") || all))
-        c->insertCommandPoint(1, 7, lines - 1 + beyond, new QCommandDevice());
+        c->insertCommandPoint(1, 7, lines - 1 + beyond, edit(new QCommandDevice()));
     if (!where.isEmpty() && (what == QLatin1String("step") || all))
-        c->insertCommandStep(3, steps - 1 + beyond, new QCommandDevice());
+        c->insertCommandStep(3, steps - 1 + beyond, edit(new QCommandDevice()));
     if (!where.isEmpty() && (what == QLatin1String("strip") || all))
-        c->insertCommandStrip(2, steps - 1 + beyond, new QCommandAlim());
+        c->insertCommandStrip(2, steps - 1 + beyond, edit(new QCommandAlim()));
 
     QProjectDoc trimmed(doc);
     trimCommandsToElaboratedSize(trimmed);
@@ -299,6 +308,20 @@ void TstProjectFileRules::beyondElaboratedSizeIsWhatTheTrimDrops()
     QCOMPARE(dropped, beyond == 1);
     QCOMPARE(hasCommandsBeyondElaboratedSize(doc), dropped);
     QVERIFY(!hasCommandsBeyondElaboratedSize(trimmed));
+    // A free-mode edit the trim drops is named for the free-command report.
+    QList<QVector<int>> noted, expected;
+    for (const QProjectFreeMode::CarryNote &n : trimmed.refFreeMode()->carryNotes)
+        noted << QVector<int>{n.family, n.type, n.needle, n.line, n.change, n.reason};
+    const int past = QProjectFreeMode::CarryNote::PastTheDrawing;
+    if (flag && beyond) {
+        if (what == QLatin1String("point") || all)
+            expected << QVector<int>{1, 1, 7, lines, 1, past};
+        if (what == QLatin1String("step") || all)
+            expected << QVector<int>{3, 3, -1, steps, 1, past};
+        if (what == QLatin1String("strip") || all)
+            expected << QVector<int>{2, 2, -1, steps, 1, past};
+    }
+    QCOMPARE(noted, expected);
 }
 
 void TstProjectFileRules::archiveFolder()

@@ -2,12 +2,15 @@
 
 #include "projectwindow/qprojectchildwindow.h"
 
+#include "qorvandoaut.h"
 #include "qorvandocom.h"
 #include "qorvandodoc.h"
 #include "qorvandomachine.h"
 #include "qorvandoregistry.h"
 #include "qprojectdoc.h"
+#include "qprojectguisetup.h"
 #include "qprojectimage.h"
+#include "qprojectsetup.h"
 
 #include <QDir>
 #include <QFile>
@@ -112,6 +115,23 @@ bool openDemoProject(QProjectChildWindow *window, int rows, QString *error)
     window->refreshViews();
     window->updateSideViews();
     window->showScsIfEnabled();
+    return true;
+}
+
+bool clampsAndFeedersOnEveryGuide(QProjectChildWindow *window)
+{
+    QProjectDoc *p = window->projectDoc();
+    QProjectGuiSetup *setup = p->refProjectGuiSetup();
+    for (int feed = 1; feed <= p->projectFeeds(); ++feed)
+        for (int guide : setup->listGuiSetupGuis(feed)) {
+            setup->setGuiPinza(feed, guide, 1);
+            setup->setGuiAlim(feed, guide, QProjectSetup::AlimUltr, 1);
+        }
+    QOrvandoAut aut(window->orvandoDoc());
+    if (!aut.projectElaborate(false)) {
+        qWarning("%s", qPrintable(aut.lastError()));
+        return false;
+    }
     return true;
 }
 

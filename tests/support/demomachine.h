@@ -37,6 +37,11 @@ bool setUpDemoMachine(QString *error = nullptr);
 // the window's views to it.
 bool openDemoProject(QProjectChildWindow *window, int rows = 0, QString *error = nullptr);
 
+// Every yarn guide of the window's project set-up given clamp 1 and an
+// Ultrafeeder exit, the project elaborated again: its generated guides
+// carry clamps and feeder exits. False when the elaboration fails.
+bool clampsAndFeedersOnEveryGuide(QProjectChildWindow *window);
+
 // A project window made the central widget of `host` and connected to it
 // as the main window connects the ones it makes; empty until a project is
 // loaded into it.

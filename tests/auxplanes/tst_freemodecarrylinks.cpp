@@ -1,0 +1,472 @@
+// The user's free-mode edits linked to one another (a cam pair, a hook
+// chain, a yarn guide with its clamps, feeder exit and motor points) follow
+// a new size, inserted or deleted ranks and a regeneration at the same size
+// whole: no command names itself or an empty place afterwards, what cannot
+// follow is noted with the reason, and free-command mode's OK takes the
+// result. On the fixture of tst_freemodecarry.
+
+#include "freemodecarryfixture.h"
+
+#include "support/commandlinks.h"
+
+#include "auxplanes/qprojectcreatesizefreecmd.h"
+#include "projectwindow/qprojectchildwindow.h"
+
+#include "qcommand.h"
+#include "qdlgcmddevicecamfree.h"
+#include "qdlgcmddeviceguifree.h"
+#include "qdlgcmddevicemppfree.h"
+#include "qdlgcmdfreeguiinsert.h"
+#include "qdlgfreecmdreport.h"
+#include "qorvandoaut.h"
+#include "qorvandodoc.h"
+#include "qprojectdoc.h"
+#include "qprojectfreemode.h"
+#include "qprojectguisetup.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <algorithm>
+
+using namespace freemodecarry;
+
+class TstFreeModeCarryLinks : public QObject, protected FreeModeCarryFixture
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QString error;
+        QVERIFY2(setUpOnce(&error), qPrintable(error));
+    }
+    void init() { setUp(); }
+    void cleanup() { tearDown(); }
+
+    void linkedGroupOnDeletedRanks_data();
+    void linkedGroupOnDeletedRanks();
+    void changedMembersKeepTheirLinks_data();
+    void changedMembersKeepTheirLinks();
+    void motorPointMovedAcrossAStep_data();
+    void motorPointMovedAcrossAStep();
+};
+
+void TstFreeModeCarryLinks::linkedGroupOnDeletedRanks_data()
+{
+    QTest::addColumn<QString>("group"); // edited in free mode at needle 40 from line 176 up, a step apart
+    QTest::addColumn<int>("from");      // the first of eight deleted lines, from line 176
+    QTest::addColumn<bool>("carried");
+    QTest::newRow("cam pair, ranks under the upper cam deleted") << "pair" << 8 << false;
+    QTest::newRow("cam pair, ranks under the lower cam deleted") << "pair" << 0 << false;
+    QTest::newRow("cam pair, ranks across both cams deleted") << "pair" << 4 << false;
+    QTest::newRow("cam pair, ranks below it deleted") << "pair" << -8 << true;
+    QTest::newRow("hook chain of four, ranks under its third cam deleted") << "chain" << 16 << false;
+    QTest::newRow("yarn guide, ranks under its closing clamp deleted") << "guide" << 8 << false;
+    QTest::newRow("yarn guide, ranks under it and its opening clamp deleted") << "guide" << 0 << false;
+    QTest::newRow("yarn guide, ranks below it deleted") << "guide" << -8 << true;
+    // Changed motor points naming the guide, which names none of them: a
+    // link from either side joins a group.
+    QTest::newRow("yarn guide and the motor points naming it, ranks under its closing clamp deleted")
+        << "motor" << 8 << false;
+    QTest::newRow("generated cam pair deleted, ranks under the upper cam deleted") << "deleted" << 8 << false;
+}
+
+// Points linked together (a cam pair, a hook chain, a yarn guide and its
+// clamps) go whole or not at all when ranks are deleted under one of them:
+// none is left naming itself or an empty place, the regenerated commands
+// stay, and every point left behind is noted and reported.
+void TstFreeModeCarryLinks::linkedGroupOnDeletedRanks()
+{
+    QFETCH(QString, group);
+    QFETCH(int, from);
+    QFETCH(bool, carried);
+    QProjectChildWindow *w = freeModeWindow();
+    QVERIFY(w);
+    QProjectDoc *p = w->projectDoc();
+    const int F = m_nFeeds;
+    const bool motor = group == QLatin1String("motor");
+    const bool guide = motor || group == QLatin1String("guide");
+    // A guide six needles before the cylinder's end: its closing clamp,
+    // twelve needles on, comes round to the next step.
+    const int needle = guide ? p->projectNeedles() - 6 : 40;
+    const int base = (p->getCaricoSize() + 20) * F;
+    QCOMPARE(base, 176);
+    if (group == QLatin1String("chain"))
+        QDlgCmdDeviceCamFree::setTestHook([](QDlgCmdDeviceCamFree &d) {
+            d.setField(QStringLiteral("spnNumber"), 9);
+            return 1;
+        });
+    QDlgCmdFreeGuiInsert::setTestHook([](QDlgCmdFreeGuiInsert &d) {
+        d.setCmdInfo(3, kAccepted, 0, 2, 0, 0);
+        return 1;
+    });
+    const bool deletion = group == QLatin1String("deleted");
+    QCmdChangePointList inserted;
+    if (!deletion) {
+        QCmdChangePointList removed;
+        inserted = guide ? w->insertGuiFreeFreeMode(2, QPoint(needle, base), removed)
+                         : w->insertCommandPointFreeMode(1, QPoint(needle, base));
+        QCOMPARE(inserted.size(), group == QLatin1String("chain") ? 4 : group == QLatin1String("pair") ? 2 : 3);
+    }
+    QDlgCmdFreeGuiInsert::setTestHook({});
+    // The generated motor points of the guide's step and the one before.
+    const QList<QPoint> motors{QPoint(0, base - F), QPoint(0, base)};
+    if (motor)
+        for (const QPoint &at : motors)
+            QCOMPARE(w->modifyCommandPointFreeMode(0, at).size(), 1);
+    QVERIFY(w->commitFreeMode());
+    QProjectFreeMode source(*p->refFreeMode());
+    QList<QPair<int, QPoint>> members; // (type, place)
+    for (const QCmdChangePoint &c : std::as_const(inserted))
+        members << qMakePair(c.first.second, c.second);
+    if (motor)
+        for (const QPoint &at : motors) {
+            // As a file of the maker's program holds them.
+            QCommandDevice *m = source.freeCommands.refCommandPoint(0, at);
+            m->linkNeedle = needle;
+            m->linkLine = base;
+            m->linkedGuide = 3;
+            members << qMakePair(0, at);
+        }
+    // A generated cam pair, linked both ways (the demo has none of its own).
+    auto putPair = [&](QCommand &set) {
+        for (int k : {0, 1}) {
+            QCommandDevice *cam = device(QCommandDevice::KindPoint, 1, needle, base + k * F);
+            cam->number = cam->value = 1;
+            cam->linkNeedle = needle;
+            cam->linkLine = base + (1 - k) * F;
+            set.insertCommandPoint(1, needle, base + k * F, cam);
+        }
+    };
+    if (deletion) {
+        // Deleted by the user in free mode.
+        putPair(source.deletedGenerated);
+        members << qMakePair(1, QPoint(needle, base)) << qMakePair(1, QPoint(needle, base + F));
+    }
+    const int first = base + from;
+    auto gone = [&](int line) { return line >= first && line < first + F; };
+    const int position = first - p->getCaricoLines();
+    const int rows = p->getHeight();
+    QVERIFY(regenerate(w, p->projectNeedles(), position, -F));
+    // Regenerated on the ranks left, the upper cam on the next step.
+    if (deletion)
+        putPair(*p->refCommands());
+
+    QProjectCreateSizeFreeCmd carry;
+    carryRanks(carry, w, &source, rows, 3, position, F);
+    const QProjectFreeMode &fm = *p->refFreeMode();
+    QCOMPARE(testsupport::badLinks(fm.freeCommands), QStringList());
+    QCOMPARE(fm.carryNotes, carry.notCarried());
+
+    // Noted: every point of the group left behind, on the deleted ranks or
+    // linked to one that stood there.
+    QList<QVector<int>> noted, expected;
+    for (const Note &n : carry.notCarried())
+        noted << QVector<int>{n.family, n.type, n.needle, n.line, n.reason};
+    // A deletion on deleted ranks is made: it is not noted.
+    QList<QPoint> left;
+    for (const auto &m : std::as_const(members))
+        if (!carried && !(deletion && gone(m.second.y()))) {
+            expected << QVector<int>{1, m.first, m.second.x(), m.second.y(),
+                                     gone(m.second.y()) ? int(Note::RanksDeleted) : int(Note::LinkedToDeletedRanks)};
+            left << m.second;
+        }
+    std::sort(noted.begin(), noted.end());
+    std::sort(expected.begin(), expected.end());
+    QCOMPARE(noted, expected);
+    for (const auto &m : std::as_const(members)) {
+        if (gone(m.second.y()))
+            continue;
+        const QPoint to(m.second.x(), m.second.y() < first ? m.second.y() : m.second.y() - F);
+        const QCommandDevice *is = fm.freeCommands.refCommandPoint(m.first, to);
+        if (carried) {
+            QVERIFY(is && is->userFlag == 2 && is->change == 1);
+            continue;
+        }
+        // What the regeneration put there, and nothing of the user's.
+        const QCommandDevice *regenerated = fm.autoCommands.refCommandPoint(m.first, to);
+        QCOMPARE(bool(is), bool(regenerated));
+        if (is)
+            QVERIFY(*is == *regenerated);
+    }
+    if (deletion) {
+        QVERIFY(fm.freeCommands.hasCommandPoint(1, needle, base));
+        QVERIFY(fm.freeCommands.hasCommandPoint(1, needle, base + F));
+        QCOMPARE(fm.deletedGenerated.listCommandPoint(1), (QList<QPair<int, int>>()));
+    }
+
+    // The free-command report names each point left behind.
+    QDlgFreeCmdReport report;
+    report.setCommandsInfo(p, nullptr, w->orvandoMachine(), 1);
+    QList<QPoint> reported;
+    for (int r = 0; r < report.rowCount(); ++r) {
+        const QStringList texts = report.rowTexts(r);
+        if (texts.last().startsWith(QStringLiteral("Non riportato")))
+            reported << QPoint(texts.at(4).toInt() - 1, texts.at(3).toInt() - 1);
+    }
+    auto byPlace = [](QPoint a, QPoint b) { return qMakePair(a.y(), a.x()) < qMakePair(b.y(), b.x()); };
+    std::sort(reported.begin(), reported.end(), byPlace);
+    std::sort(left.begin(), left.end(), byPlace);
+    QCOMPARE(reported, left);
+}
+
+void TstFreeModeCarryLinks::changedMembersKeepTheirLinks_data()
+{
+    QTest::addColumn<QString>("member"); // what is edited in free mode
+    // "new size": two thirds of the needles; "ranks": eight ranks inserted
+    // under the edits; "same size": the article build's regeneration.
+    QTest::addColumn<QString>("carry");
+    const QList<QPair<const char *, const char *>> members{
+        {"guide", "changed guide"},
+        {"clamp", "changed clamp"},
+        {"feeder", "changed feeder exit"},
+        {"motor", "inserted guide with its motor entry and exit"},
+        {"moved clamp", "moved clamp"},
+        {"deleted clamp", "deleted closing clamp"},
+        {"deleted feeder", "deleted feeder exit"},
+    };
+    for (const auto &m : members) {
+        QTest::addRow("%s, new size", m.second) << QString::fromLatin1(m.first) << QStringLiteral("new size");
+        QTest::addRow("%s, ranks inserted", m.second) << QString::fromLatin1(m.first) << QStringLiteral("ranks");
+        QTest::addRow("%s, same size", m.second) << QString::fromLatin1(m.first) << QStringLiteral("same size");
+    }
+}
+
+// Members of a yarn guide's group edited in free mode: a generated guide,
+// clamp or feeder exit changed in place, a guide of the user's whose motor
+// entry and exit points name it and it them, a generated clamp moved, a
+// generated clamp or feeder exit deleted. At a new size, with ranks
+// inserted or regenerated at the same size every command names its
+// partners where they now stand (a deleted one nowhere), and free-command
+// mode's OK takes the derived project.
+void TstFreeModeCarryLinks::changedMembersKeepTheirLinks()
+{
+    QFETCH(QString, member);
+    QFETCH(QString, carry);
+    const bool newSize = carry == QLatin1String("new size");
+    QProjectChildWindow *w = guidesWindow();
+    QVERIFY(w);
+    QProjectDoc *p = w->projectDoc();
+    const int F = m_nFeeds;
+    const int N0 = p->projectNeedles();
+    const int N1 = N0 * 2 / 3;
+    const int low = (p->getCaricoSize() + 15) * F; // the edits stand above the ranks
+    const bool motor = member == QLatin1String("motor");
+    // A generated guide with its clamps and feeder exit; for the user's
+    // guide one whose next needle is free on its line and comes, at the new
+    // size, to the same needle as it.
+    const QCommand &generated = *p->refCommands();
+    QPoint guide(-1, -1);
+    for (const auto &ln : generated.listCommandPoint(2)) {
+        const QCommandDevice *g = generated.refCommandPoint(2, ln.second, ln.first);
+        const int n = ln.second;
+        if (guide.x() < 0 && ln.first >= low && g->hasPointPinzaAp() && g->hasPointPinzaCh() && g->hasPointAliExi()
+            && (!motor || (n * N1 / N0 == (n + 1) * N1 / N0 && !generated.hasCommandPoint(2, n + 1, ln.first))))
+            guide = QPoint(n, ln.first);
+    }
+    QVERIFY(guide.x() >= 0);
+    const QCommandDevice g0(*generated.refCommandPoint(2, guide));
+    const QPoint clamp(g0.getAgoPzAp(), g0.getLinePzAp());
+    const QPoint exit(g0.getAgoAliExi(), g0.getLineAliExi());
+    const int exitType = p->refProjectGuiSetup()->getGuiAlimTipo(g0.feed, g0.number);
+    QVERIFY(generated.hasCommandFeeder(exitType, exit.x(), exit.y()));
+    // The motor points of the guide's step and the next.
+    const QPoint entry(0, guide.y() / F * F);
+    const QPoint leave(0, entry.y() + F);
+    const QPoint user(guide.x() + 1, guide.y());
+    QDlgCmdDeviceGuiFree::setTestHook(
+        [](QDlgCmdDeviceGuiFree &d) { return int(d.setField(QStringLiteral("spnValue"), kAccepted)); });
+    QDlgCmdFreeGuiInsert::setTestHook([](QDlgCmdFreeGuiInsert &d) {
+        d.setCmdInfo(3, kAccepted, 0, 2, 0, 0);
+        return 1;
+    });
+    int edited = 1;
+    QCmdChangePointList removed;
+    if (member == QLatin1String("guide")) {
+        QCOMPARE(w->modifyCommandPointFreeMode(2, guide).size(), 1);
+    } else if (member == QLatin1String("clamp")) {
+        QCOMPARE(w->modifyCommandPointFreeMode(3, clamp).size(), 1);
+    } else if (member == QLatin1String("moved clamp")) {
+        QCOMPARE(w->moveCommandPointFreeMode(3, clamp, removed).size(), 1);
+    } else if (member == QLatin1String("deleted clamp")) {
+        QCOMPARE(w->deleteCommandPointFreeMode(3, QPoint(g0.getAgoPzCh(), g0.getLinePzCh())).size(), 1);
+        edited = 0;
+    } else if (member == QLatin1String("deleted feeder")) {
+        QCOMPARE(w->deleteCommandFeederFreeMode(exitType, exit).size(), 1);
+        edited = 0;
+    } else if (motor) {
+        edited = w->insertGuiFreeFreeMode(2, user, removed).size();
+        QCOMPARE(edited, 3);
+        QCOMPARE(w->modifyCommandPointFreeMode(0, entry).size(), 1);
+        QCOMPARE(w->modifyCommandPointFreeMode(0, leave).size(), 1);
+        edited += 2;
+    }
+    QDlgCmdDeviceGuiFree::setTestHook({});
+    QDlgCmdFreeGuiInsert::setTestHook({});
+    QVERIFY(w->commitFreeMode());
+    QProjectFreeMode source(*p->refFreeMode());
+    if (member == QLatin1String("feeder")) {
+        // This program changes no feeder in place; a file of the maker's
+        // program holds one so, its generated counterpart recorded.
+        QCommandDevice *f = source.freeCommands.refCommandFeeder(exitType, exit.x(), exit.y());
+        source.modifiedGenerated.insertCommandFeeder(exitType, exit.x(), exit.y(), new QCommandDevice(*f));
+        f->userFlag = 2;
+        f->change = 3;
+        f->value = kAccepted;
+    } else if (motor) {
+        // The motor points name their guide and the guide them, as a file
+        // of the maker's program holds them.
+        QCommandDevice *g = source.freeCommands.refCommandPoint(2, user);
+        g->setPointMotEnt(entry.x(), entry.y());
+        g->setPointMotExi(leave.x(), leave.y());
+        for (const QPoint &at : {entry, leave}) {
+            QCommandDevice *m = source.freeCommands.refCommandPoint(0, at);
+            m->linkNeedle = user.x();
+            m->linkLine = user.y();
+            m->linkedGuide = g->number;
+            m->side = at == entry ? 1 : 0;
+        }
+    }
+    QCOMPARE(testsupport::badLinks(source.freeCommands), QStringList());
+
+    const int rows = p->getHeight();
+    QProjectCreateSizeFreeCmd run;
+    if (newSize) {
+        QVERIFY(regenerate(w, N1));
+        run.init(w->orvandoDoc(), nullptr, p, p->refScs(), &source);
+        run.setSizeParams(0, N0, rows, 0, rows);
+        run.runCreateSize();
+    } else if (carry == QLatin1String("ranks")) {
+        QVERIFY(regenerate(w, N0, 14 * F, F));
+        carryRanks(run, w, &source, rows, 2, 14 * F, F);
+    } else {
+        // As the article build's save: regenerated, the stamp raised, the
+        // project's own free-mode data the source.
+        QOrvandoAut aut(w->orvandoDoc());
+        QVERIFY(aut.projectElaborate(false));
+        p->refDataEla()->elaStamp += 1;
+        *p->refFreeMode() = source;
+        run.init(w->orvandoDoc(), nullptr, nullptr, nullptr, nullptr);
+        run.setSizeParams(0, N0, rows, 0, rows);
+        run.runSameSize();
+    }
+    for (const Note &n : run.notCarried())
+        qWarning("not carried: family %d type %d at (%d, %d) change %d reason %d", n.family, n.type, n.needle,
+                 n.line, n.change, n.reason);
+    QVERIFY(run.notCarried().isEmpty());
+    const QProjectFreeMode &fm = *p->refFreeMode();
+    const QCommand &free = fm.freeCommands;
+    QCOMPARE(testsupport::badLinks(free), QStringList());
+    // A deletion stays made: one generated command deleted, at its new place,
+    // and not among the free commands.
+    if (member.startsWith(QLatin1String("deleted"))) {
+        const bool feeder = member == QLatin1String("deleted feeder");
+        const QCommand &deleted = fm.deletedGenerated;
+        const QList<QPair<int, int>> at = feeder ? deleted.listCommandFeeder(exitType) : deleted.listCommandPoint(3);
+        QCOMPARE(at.size(), 1);
+        QVERIFY(feeder ? !free.hasCommandFeeder(exitType, at.first().second, at.first().first)
+                       : !free.hasCommandPoint(3, at.first().second, at.first().first));
+    }
+    // Every edit carried.
+    int carried = 0;
+    const QCommandDevice *userGuide = nullptr;
+    for (bool feeder : {false, true})
+        for (int t : feeder ? free.listCommandFeedersId() : free.listCommandPointsId())
+            for (const auto &ln : feeder ? free.listCommandFeeder(t) : free.listCommandPoint(t)) {
+                const QCommandDevice *d = feeder ? free.refCommandFeeder(t, ln.second, ln.first)
+                                                 : free.refCommandPoint(t, ln.second, ln.first);
+                if (d->userFlag != 2 || ln.first < low)
+                    continue;
+                ++carried;
+                if (!feeder && t == 2 && motor)
+                    userGuide = d;
+            }
+    QCOMPARE(carried, edited);
+    if (motor) {
+        QVERIFY(userGuide);
+        // At the new size the guide it shared a needle with kept that one.
+        if (newSize)
+            QVERIFY(userGuide->needle != user.x() * N1 / N0);
+        // The guide and its motor points name each other.
+        for (const QPoint &at : {QPoint(userGuide->getAgoMotEnt(), userGuide->getLineMotEnt()),
+                                 QPoint(userGuide->getAgoMotExi(), userGuide->getLineMotExi())}) {
+            const QCommandDevice *m = free.refCommandPoint(0, at);
+            QVERIFY(m && m->userFlag == 2);
+            QCOMPARE(QPoint(m->linkNeedle, m->linkLine), QPoint(userGuide->needle, userGuide->line));
+        }
+    }
+    QVERIFY(freeModeOk(w));
+}
+
+void TstFreeModeCarryLinks::motorPointMovedAcrossAStep_data()
+{
+    QTest::addColumn<int>("mode"); // 2 ranks inserted, 3 deleted, at the step the point comes from
+    QTest::newRow("ranks inserted at its step") << 2;
+    QTest::newRow("ranks deleted at its step") << 3;
+}
+
+// The generated motor point of a step moved two needles left comes round to
+// the end of the step before. Ranks inserted or deleted at its own step:
+// its counterpart is the motor point regenerated for that step where the
+// ranks moved it, and every other step keeps its own; a counterpart on
+// deleted ranks leaves the moved point behind, noted. Saved and read back.
+void TstFreeModeCarryLinks::motorPointMovedAcrossAStep()
+{
+    QFETCH(int, mode);
+    QProjectChildWindow *w = freeModeWindow();
+    QVERIFY(w);
+    QProjectDoc *p = w->projectDoc();
+    const int F = m_nFeeds;
+    const int N = p->projectNeedles();
+    const QPoint from(0, 184);
+    QDlgCmdDeviceMppFree::setTestHook([](QDlgCmdDeviceMppFree &d) { return int(d.setOffset(-2)); });
+    QCmdChangePointList removed;
+    const QCmdChangePointList moved = w->moveCommandPointFreeMode(0, from, removed);
+    QCOMPARE(moved.size(), 1);
+    const QPoint to(N - 2, from.y() - F);
+    QCOMPARE(moved.first().second, to);
+    QVERIFY(w->commitFreeMode());
+    QProjectFreeMode source(*p->refFreeMode());
+
+    // Eight ranks from drawing line 168, elaborated line 184, on.
+    const int position = from.y() - p->getCaricoLines();
+    const int rows = p->getHeight();
+    QVERIFY(regenerate(w, N, position, mode == 2 ? F : -F));
+    QProjectCreateSizeFreeCmd carry;
+    carryRanks(carry, w, &source, rows, mode, position, F);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString file = dir.filePath(QStringLiteral("moved.orv"));
+    QVERIFY(w->writeProject(file));
+    QProjectDoc reread;
+    QVERIFY(QOrvandoDoc::loadProjectFile(file, reread));
+    const QProjectFreeMode &fm = *reread.refFreeMode();
+    QCOMPARE(fm.carryNotes, carry.notCarried());
+    const QCommand &free = fm.freeCommands;
+    // Where the counterpart now stands: the regenerated point of the step
+    // the moved one came from, moved up with the ranks.
+    const QPoint counterpart(from.x(), mode == 2 ? from.y() + F : -1);
+    if (mode == 2) {
+        QVERIFY(fm.carryNotes.isEmpty());
+        const QCommandDevice *d = free.refCommandPoint(0, to);
+        QVERIFY(d && d->userFlag == 2 && d->change == 2);
+        QCOMPARE(QPoint(d->formerNeedle, d->formerLine), counterpart);
+        QCOMPARE(fm.movedGenerated.listCommandPoint(0), (QList<QPair<int, int>>{{counterpart.y(), counterpart.x()}}));
+    } else {
+        // Its step went with the ranks: the moved point is left behind.
+        QCOMPARE(fm.carryNotes.size(), 1);
+        const Note n = fm.carryNotes.first();
+        QCOMPARE(QVector<int>({n.family, n.type, n.needle, n.line, n.change, n.reason}),
+                 QVector<int>({1, 0, to.x(), to.y(), 2, int(Note::LinkedToDeletedRanks)}));
+        QVERIFY(!free.hasCommandPoint(0, to.x(), to.y()));
+        QVERIFY(fm.movedGenerated.listCommandPoint(0).isEmpty());
+    }
+    // Every other step has its regenerated motor point.
+    for (int line = 0; line < reread.projectElaLines(); line += F)
+        QVERIFY2(free.hasCommandPoint(0, 0, line) == (line != counterpart.y()), qPrintable(QString::number(line)));
+}
+
+QTEST_MAIN(TstFreeModeCarryLinks)
+#include "tst_freemodecarrylinks.moc"
