@@ -250,6 +250,10 @@ bool QProjectArchive::read(QOrvDocReader &r)
         }
         m_modules.insert(name, module);
     }
+    // What the file's own blocks of a newer version may still take, also
+    // those that come after the archive (as the writer puts them).
+    if (r.ok())
+        r.setArchiveBytes(maxTotalBytes() - qint64(r.unknownBytes()) - left);
     if (!r.ok())
         clear();
     return r.ok();

@@ -359,6 +359,22 @@ ZeroStream withZeroBlock(const QByteArray &body, quint32 tag, qint64 bytes, quin
     return out;
 }
 
+// The body with a drawing of rows x columns zero cells in place of the one
+// it had, and its block `tag` made of `bytes` zero bytes.
+ZeroStream withDrawingAndZeroBlock(const QByteArray &body, int rows, int columns, quint32 tag, qint64 bytes)
+{
+    ZeroStream out;
+    for (const auto &block : blocksOf(body)) {
+        if (block.first == orvDocTag("MTRX"))
+            zeroDrawing(out, rows, columns);
+        else if (block.first == tag)
+            zeroBlock(out, tag, bytes);
+        else
+            out.bytes(wholeBlock(block.first, block.second));
+    }
+    return out;
+}
+
 // The body with an archive of `count` files and `count` modules of `size`
 // zero bytes each in place of the one it had.
 ZeroStream withSmallEntries(const QByteArray &body, int count, qint64 size)
@@ -692,6 +708,50 @@ void TstHostileFiles::refusedWithinTheirBound_data()
                 << SmallPeak << QStringLiteral("blocco MINF");
         }
     }
+    // A header of 1152 x 20,000 that the document shows it has (a drawing
+    // of that size, a free-command file's first block stating it), so that
+    // its blocks may hold up to the whole body; then a block of 900 MiB of
+    // zeros, whose record ends within its first bytes. Refused where the
+    // record ends, before the rest is unpacked: the peak holds the drawing
+    // and the program. A free-command file's cells block is judged at its
+    // length against the header's cells, before a byte of it comes.
+    {
+        constexpr int needles = 1152;
+        constexpr int ranks = 20000;
+        const qint64 drawingPeak = 4 * qint64(needles) * ranks + SmallPeak;
+        QDocHeader header;
+        QByteArray body;
+        smallDocument(QOrvDocFile::KindProject, header, body);
+        header.needles = needles;
+        header.ranks = ranks;
+        for (const quint32 tag : {orvDocTag("ELAB"), orvDocTag("CMDS"), orvDocTag("PLNS"), orvDocTag("FREE"),
+                                  orvDocTag("SCSZ")})
+            QTest::addRow("orv, the header's drawing of 1152 x 20,000, then a block %s of 900 MiB",
+                          qPrintable(QOrvDocReader::tagName(tag)))
+                << QOrvDocFile::KindProject
+                << HostileFile::of(QOrvDocFile::KindProject, header,
+                                   withDrawingAndZeroBlock(body, ranks, needles, tag, 900 * MiB), true)
+                << drawingPeak << QStringLiteral("blocco %1").arg(QOrvDocReader::tagName(tag));
+        // An archive block of zeros within the archive's own allowance.
+        QTest::newRow("orv, an archive block of 500 MiB")
+            << QOrvDocFile::KindProject
+            << HostileFile::of(QOrvDocFile::KindProject, header,
+                               withDrawingAndZeroBlock(body, ranks, needles, TagArchive, 500 * MiB), true)
+            << drawingPeak << QStringLiteral("blocco ARCH");
+        QFreeModeDoc stated;
+        *stated.refMachineInfo() = demoSizedMachine(needles);
+        stated.setHeight(ranks);
+        stated.compileHeader();
+        QOrvDocWriter w;
+        stated.write(w);
+        for (const quint32 tag : {orvDocTag("CELL"), orvDocTag("CMDS"), orvDocTag("ASSO")})
+            QTest::addRow("ofm, a first block of the header's 1152 x 20,000, then a block %s of 900 MiB",
+                          qPrintable(QOrvDocReader::tagName(tag)))
+                << QOrvDocFile::KindFreeMode
+                << HostileFile::of(QOrvDocFile::KindFreeMode, *stated.refDocHeader(),
+                                   withZeroBlock(w.data(), tag, 900 * MiB), true)
+                << SmallPeak << QStringLiteral("blocco %1").arg(QOrvDocReader::tagName(tag));
+    }
     // A drawing block far larger than the drawing the header declares:
     // refused at the block's length, before its planes are unpacked.
     QDocHeader header;
@@ -808,22 +868,53 @@ void TstHostileFiles::documentAllowance_data()
     QTest::addColumn<BudgetBlocks>("blocks");
     QTest::addColumn<QOrvDocReader::Cause>("last"); // what the last block meets; those before pass
     // No content, only the blocks' lengths: what a header of 1152 x 20,000
-    // lets a body hold, beyond what a file may state in all.
+    // lets a body hold, beyond what a file may state in all. Every known
+    // block's default (what the writer writes for it when it did not come)
+    // is set aside from the start, and a block draws what it passes its
+    // own default by.
     constexpr int needles = 1152;
     constexpr int ranks = 20000;
     constexpr qint64 cells = qint64(needles) * ranks;
     constexpr qint64 room = 96 * MiB;
-    constexpr qint64 allowance = room + 48 * cells;
+    const auto defaults = [](QOrvDocFile::Kind kind) {
+        qint64 all = 0;
+        for (const auto &block : QOrvDocBudget::defaultBlocks(kind))
+            if (block.first != TagArchive)
+                all += block.second;
+        return all;
+    };
+    const auto defaultOf = [](QOrvDocFile::Kind kind, quint32 tag) {
+        for (const auto &block : QOrvDocBudget::defaultBlocks(kind))
+            if (block.first == tag)
+                return block.second;
+        return qint64(-1);
+    };
+    const qint64 fixedRoom = room - defaults(QOrvDocFile::KindProject);
+    const qint64 allowance = fixedRoom + 48 * cells;
     const BudgetBlock drawing{orvDocTag("MTRX"), 8 + 4 * cells, drawingSizes(ranks, needles)};
+    const qint64 drawingDraws = drawing.length - defaultOf(QOrvDocFile::KindProject, drawing.tag);
     const auto within = [](qint64 more) { return more ? QOrvDocReader::CauseDocumentBound : QOrvDocReader::CauseNone; };
+    const quint32 commands = orvDocTag("CMDS");
     for (const qint64 more : {0, 1})
         QTest::addRow("orv, the header's drawing, then commands to 96 MiB + 48 bytes a cell%s", more ? " and 1 byte" : "")
             << QOrvDocFile::KindProject << needles << ranks
-            << BudgetBlocks{drawing, {orvDocTag("CMDS"), allowance - drawing.length + more}} << within(more);
+            << BudgetBlocks{drawing, {commands, allowance - drawingDraws + defaultOf(QOrvDocFile::KindProject, commands)
+                                                    + more}}
+            << within(more);
     // Before the drawing shows the header's size, the fixed room alone.
+    const quint32 elaboration = orvDocTag("ELAB");
     for (const qint64 more : {0, 1})
         QTest::addRow("orv, no drawing yet, an elaboration block of 96 MiB%s", more ? " and 1 byte" : "")
-            << QOrvDocFile::KindProject << needles << ranks << BudgetBlocks{{orvDocTag("ELAB"), room + more}}
+            << QOrvDocFile::KindProject << needles << ranks
+            << BudgetBlocks{{elaboration, fixedRoom + defaultOf(QOrvDocFile::KindProject, elaboration) + more}}
+            << within(more);
+    // The blocks the writer puts before the drawing never draw on its
+    // cells, wherever they come: after the drawing too, the fixed room.
+    const quint32 words = orvDocTag("WRDS");
+    for (const qint64 more : {0, 1})
+        QTest::addRow("orv, the header's drawing, then a selections block of 96 MiB%s", more ? " and 1 byte" : "")
+            << QOrvDocFile::KindProject << needles << ranks
+            << BudgetBlocks{drawing, {words, fixedRoom + defaultOf(QOrvDocFile::KindProject, words) + more}}
             << within(more);
     QTest::newRow("orv, the header's cells, its rows and columns swapped")
         << QOrvDocFile::KindProject << needles << ranks
@@ -844,11 +935,28 @@ void TstHostileFiles::documentAllowance_data()
         return BudgetBlock{TagMachine, payload.size(), payload};
     };
     const BudgetBlock machine = firstBlock(ranks);
+    const qint64 freeAllowance = room - defaults(QOrvDocFile::KindFreeMode) + 48 * cells;
+    const qint64 machineDraws = machine.length - defaultOf(QOrvDocFile::KindFreeMode, TagMachine);
     for (const qint64 more : {0, 1})
-        QTest::addRow("ofm, the header's needles and lines, then cells to 96 MiB + 48 bytes a cell%s",
+        QTest::addRow("ofm, the header's needles and lines, then commands to 96 MiB + 48 bytes a cell%s",
                       more ? " and 1 byte" : "")
             << QOrvDocFile::KindFreeMode << needles << ranks
-            << BudgetBlocks{machine, {orvDocTag("CELL"), allowance - machine.length + more}} << within(more);
+            << BudgetBlocks{machine, {commands, freeAllowance - machineDraws
+                                                    + defaultOf(QOrvDocFile::KindFreeMode, commands) + more}}
+            << within(more);
+    // Its cells block holds the header's cells, a byte each, and an
+    // information word each or none: judged by its length.
+    const quint32 cellsTag = orvDocTag("CELL");
+    QTest::newRow("ofm, the header's cells and their words")
+        << QOrvDocFile::KindFreeMode << needles << ranks << BudgetBlocks{machine, {cellsTag, 8 + 5 * cells}}
+        << QOrvDocReader::CauseNone;
+    QTest::newRow("ofm, the header's cells without words")
+        << QOrvDocFile::KindFreeMode << needles << ranks << BudgetBlocks{machine, {cellsTag, 8 + cells}}
+        << QOrvDocReader::CauseNone;
+    for (const qint64 off : {-1, 1})
+        QTest::addRow("ofm, the header's cells and words and %s byte", off < 0 ? "one less" : "one more")
+            << QOrvDocFile::KindFreeMode << needles << ranks << BudgetBlocks{machine, {cellsTag, 8 + 5 * cells + off}}
+            << QOrvDocReader::CauseHeaderSize;
     QTest::newRow("ofm, a first block of one line more than the header's")
         << QOrvDocFile::KindFreeMode << needles << ranks << BudgetBlocks{firstBlock(ranks + 1)}
         << QOrvDocReader::CauseHeaderSize;
