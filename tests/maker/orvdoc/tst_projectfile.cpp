@@ -55,6 +55,8 @@ private slots:
     void copiesAreIndependent();
     void damagedFilesAreRefused_data();
     void damagedFilesAreRefused();
+    void hostileArchiveNamesStayPacked_data();
+    void hostileArchiveNamesStayPacked();
     void inflatingStopsAtTheStatedSize();
     void otherMachineIsRefused();
     void pipesAreNeverRead();
@@ -650,16 +652,6 @@ void TstProjectFile::damagedFilesAreRefused_data()
     QTest::newRow("body trailing bytes") << reframe(body + QByteArray(4, '\0'));
     QTest::newRow("body cut short") << reframe(body.left(body.size() - 9));
 
-    // Hostile archive names: each the same length as the good one.
-    for (const char *name : {"../x.pat/..", "/etc/passwd", "a/b/c.patxx", "C:\\x.patxxx", "..\\..\\x.pa"}) {
-        QByteArray evil = QByteArray(name).leftJustified(11, 'x', true);
-        QByteArray b = body;
-        const qsizetype at = b.indexOf(QByteArray("pattern.pat"));
-        QVERIFY(at > 0);
-        b.replace(at, 11, evil);
-        QTest::newRow(qPrintable(QStringLiteral("archive name %1").arg(QString::fromLatin1(evil)))) << reframe(b);
-    }
-
     // A compressed body whose stated size lies.
     const QByteArray packed = savedProject(true);
     QByteArray lie = packed;
@@ -675,6 +667,59 @@ void TstProjectFile::damagedFilesAreRefused_data()
     qToLittleEndian<quint32>(QOrvDocFile::crc32(oneMore.constData(), oneMore.size() - 4),
                              oneMore.data() + oneMore.size() - 4);
     QTest::newRow("compressed body shorter than stated") << oneMore;
+}
+
+// Archive names a file of another system may carry, but no file here may
+// have: the project reads, its archive is never unpacked (nothing is
+// written anywhere, the reason names the entry), and it is written back
+// as it came.
+void TstProjectFile::hostileArchiveNamesStayPacked_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("name");
+    SavedFrame frame;
+    QVERIFY(savedFrame(&frame));
+    // Each the same length as the good one.
+    for (const char *name : {"../x.pat/..", "/etc/passwd", "a/b/c.patxx", "C:\\x.patxxx", "..\\..\\x.pa"}) {
+        QByteArray evil = QByteArray(name).leftJustified(11, 'x', true);
+        QByteArray b = frame.body;
+        const qsizetype at = b.indexOf(QByteArray("pattern.pat"));
+        QVERIFY(at > 0);
+        b.replace(at, 11, evil);
+        QTest::newRow(qPrintable(QStringLiteral("archive name %1").arg(QString::fromLatin1(evil))))
+            << QOrvDocFile::encode(QOrvDocFile::KindProject, frame.header, b, false) << QString::fromLatin1(evil);
+    }
+}
+
+void TstProjectFile::hostileArchiveNamesStayPacked()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QString, name);
+    const QString path = m_dir.filePath(QStringLiteral("altrove.orv"));
+    {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(file);
+    }
+    QProjectDoc doc;
+    QString error;
+    QVERIFY2(QOrvandoDoc::loadProjectFile(path, doc, &error), qPrintable(error));
+    QCOMPARE(doc.refProjectArchive()->file(name), QByteArray("PAT\0data", 8));
+    QTemporaryDir root;
+    QVERIFY(root.isValid());
+    QVERIFY(!doc.createProjArch(path, root.path() + QStringLiteral("/archivi/uno"), &error));
+    QVERIFY2(error.contains(QProjectArchive::shownName(name) + QStringLiteral(": ")), qPrintable(error));
+    QCOMPARE(doc.getProjArchDir(), QString());
+    // Nothing anywhere: the folder made for it went again, empty.
+    QCOMPARE(QDir(root.path() + QStringLiteral("/archivi/uno")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+             QStringList());
+    QVERIFY(!QFileInfo::exists(root.path() + QStringLiteral("/archivi/x.pat")));
+    QVERIFY(!QFileInfo::exists(root.path() + QStringLiteral("/x.pat")));
+    const QString again = m_dir.filePath(QStringLiteral("altrove2.orv"));
+    QVERIFY2(QOrvandoDoc::saveProjectFile(again, doc, &error), qPrintable(error));
+    QProjectDoc back;
+    QVERIFY2(QOrvandoDoc::loadProjectFile(again, back, &error), qPrintable(error));
+    QVERIFY(back == doc);
 }
 
 void TstProjectFile::damagedFilesAreRefused()
