@@ -74,6 +74,13 @@ QString QProjectArchive::shownName(const QString &name)
     return shown;
 }
 
+QString QProjectArchive::plainName(const QString &name)
+{
+    QString plain = name;
+    plain.removeIf([](QChar c) { return hidesWhatFollows(c.unicode()); });
+    return plain;
+}
+
 void QProjectArchive::clear()
 {
     m_files.clear();
@@ -121,7 +128,7 @@ bool QProjectArchive::importFolder(const QString &folder, qint64 room, QString *
                 files += fi;
                 total += fi.size();
             } else if (refused.size() < kNamedEntries) {
-                refused += QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(fi.absoluteFilePath()), why);
+                refused += QStringLiteral("%1: %2").arg(shownName(QDir::toNativeSeparators(fi.absoluteFilePath())), why);
             } else {
                 ++unnamed;
             }
@@ -200,12 +207,13 @@ bool QProjectArchive::extractFiles(const QString &folder, QString *error) const
         for (auto it = m_files.cbegin(); it != m_files.cend(); ++it) {
             // Names were checked when they came in; check again, the map is ours to trust only so far.
             if (!isSafeName(it.key())) {
-                note(tr("Nome di file non valido nell'archivio del progetto: %1").arg(it.key()));
+                note(tr("Nome di file non valido nell'archivio del progetto: %1").arg(shownName(it.key())));
                 continue;
             }
             const QString path = dir.filePath(it.key());
             if (QFileInfo(path).isSymLink()) {
-                note(tr("Il file %1 è un collegamento: non viene sostituito").arg(QDir::toNativeSeparators(path)));
+                note(tr("Il file %1 è un collegamento: non viene sostituito")
+                         .arg(shownName(QDir::toNativeSeparators(path))));
                 continue;
             }
             // The folder is a copy of what the project file holds, emptied at

@@ -43,6 +43,10 @@ public:
     // control and line or paragraph separator written as \uXXXX, so that
     // what is shown is the name itself, never another.
     static QString shownName(const QString &name);
+    // The name without the characters isNewName refuses for making it show
+    // as another: what a name made from a name read (a renamed copy) is
+    // built from.
+    static QString plainName(const QString &name);
 
     void clear();
     bool isEmpty() const { return m_files.isEmpty() && m_modules.isEmpty(); }

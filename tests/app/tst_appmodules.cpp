@@ -43,6 +43,7 @@
 #include "qorvandomessagebox.h"
 #include "qorvandoregistry.h"
 #include "qorvextmodal.h"
+#include "qprojectarchive.h"
 #include "qprojectdoc.h"
 #include "qprojectimage.h"
 #include "qwgtcolorass.h"
@@ -1099,6 +1100,13 @@ void TstAppModules::namesTheArchiveCannotCarryAreRefused_data()
     QTest::newRow("Salva selezione: straight into the archive folder") << "selection" << "archive" << "rombo.bmp"
                                                                        << true;
     QTest::newRow("Salva selezione: a:b.bmp elsewhere") << "selection" << "outside" << "a:b.bmp" << true;
+    // Names that show as another: made here, they are refused too.
+    QTest::newRow("Importa modulo: a right-to-left override")
+        << "import" << "archive" << QStringLiteral("fattura\u202Etxt.bmp") << false;
+    QTest::newRow("Nuovo PAT maglia: a C1 control") << "stitch" << "archive" << QStringLiteral("a\u0085b") << false;
+    QTest::newRow("Nuovo pat: a line separator") << "cylinder" << "archive" << QStringLiteral("a\u2028b") << false;
+    QTest::newRow("Salva selezione: a left-to-right embedding in the archive folder")
+        << "selection" << "archive" << QStringLiteral("a\u202Ab.bmp") << false;
 }
 
 // The module commands make into the archive folder only files the project
@@ -1168,7 +1176,11 @@ void TstAppModules::namesTheArchiveCannotCarryAreRefused()
         QCOMPARE(m_warnings, QStringList());
     } else {
         QCOMPARE(m_warnings.size(), 1);
-        QVERIFY2(m_warnings.first().contains(name), qPrintable(m_warnings.first()));
+        // Named as it is, every character that would hide or turn what
+        // follows written out.
+        const QString shown = QProjectArchive::shownName(name);
+        QVERIFY2(m_warnings.first().contains(shown), qPrintable(m_warnings.first()));
+        QVERIFY2(shown == name || !m_warnings.first().contains(name), qPrintable(m_warnings.first()));
         QCOMPARE(listing(), before);
     }
 

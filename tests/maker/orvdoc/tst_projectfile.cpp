@@ -55,6 +55,8 @@ private slots:
     void copiesAreIndependent();
     void damagedFilesAreRefused_data();
     void damagedFilesAreRefused();
+    void namesThatShowAsAnother_data();
+    void namesThatShowAsAnother();
     void hostileArchiveNamesStayPacked_data();
     void hostileArchiveNamesStayPacked();
     void inflatingStopsAtTheStatedSize();
@@ -667,6 +669,38 @@ void TstProjectFile::damagedFilesAreRefused_data()
     qToLittleEndian<quint32>(QOrvDocFile::crc32(oneMore.constData(), oneMore.size() - 4),
                              oneMore.data() + oneMore.size() - 4);
     QTest::newRow("compressed body shorter than stated") << oneMore;
+}
+
+// Characters that make a name show as another (controls, bidirectional
+// controls, line and paragraph separators), each range on both sides: a
+// name made here may not hold them, a name read keeps them and is unpacked
+// (isSafeName), and a name shown has them written out.
+void TstProjectFile::namesThatShowAsAnother_data()
+{
+    QTest::addColumn<uint>("code");
+    QTest::addColumn<bool>("hides");
+    const QList<QPair<uint, bool>> codes = {
+        {0x1f, true},    {0x20, false},   {0x7e, false},   {0x7f, true},    {0x80, true},    {0x85, true},
+        {0x9f, true},    {0xa0, false},   {0x2027, false}, {0x2028, true},  {0x2029, true},  {0x202a, true},
+        {0x202e, true},  {0x202f, false}, {0x2065, false}, {0x2066, true},  {0x2069, true},  {0x206a, false},
+        {0x200f, false}, {0xe9, false}};
+    for (const auto &c : codes)
+        QTest::addRow("U+%04X", c.first) << c.first << c.second;
+}
+
+void TstProjectFile::namesThatShowAsAnother()
+{
+    QFETCH(uint, code);
+    QFETCH(bool, hides);
+    const QString name = QStringLiteral("fattura") + QChar(char16_t(code)) + QStringLiteral("txt.exe");
+    QCOMPARE(QProjectArchive::isNewName(name), !hides);
+    // Read from a file it is unpacked as ever, unless a control (which no
+    // file here may have in its name).
+    QCOMPARE(QProjectArchive::isSafeName(name), code >= 0x20 && code != 0x7f);
+    const QString written = QStringLiteral("\\u") + QStringLiteral("%1").arg(code, 4, 16, QLatin1Char('0')).toUpper();
+    QCOMPARE(QProjectArchive::shownName(name),
+             hides ? QStringLiteral("fattura") + written + QStringLiteral("txt.exe") : name);
+    QCOMPARE(QProjectArchive::plainName(name), hides ? QStringLiteral("fatturatxt.exe") : name);
 }
 
 // Archive names a file of another system may carry, but no file here may
