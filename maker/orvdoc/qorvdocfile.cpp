@@ -12,8 +12,10 @@
 // writes it back unchanged after the known ones, so a round trip through an
 // older build loses nothing a newer one wrote (up to the blocks and bytes
 // per file QOrvDocReader states; a block of tag 0, which no writer makes, is
-// refused); a known block that is missing leaves its part at its default; a
-// known block given twice is refused.
+// refused); a known block that is missing leaves its part at its default
+// (which the writer then writes: QOrvDocBudget counts it from the start, so
+// that what reads is written back into a file that reads); a known block
+// given twice is refused.
 // Inside a block the reader is strict: the record must be valid and consume
 // the payload exactly. Adding a block, or a field that is a block of its own,
 // raises the minor version: older builds of the same major version still
@@ -55,10 +57,14 @@
 //   allowance before its payload is unpacked, the header's cells counted
 //   only once the document showed it has them (a project's drawing block
 //   holds exactly the header's needles x ranks cells, a free-command
-//   file's MINF states its needles and lines: either stating another size
-//   is damaged). A body, compressed or not, is unpacked as it is read, so
-//   a damaged block stops it there; the file is read a piece at a time,
-//   never held whole.
+//   file's MINF states its needles and lines and its CELL block holds
+//   exactly those cells: any of them stating another size is damaged). A
+//   body, compressed or not, is unpacked as it is read, and each block's
+//   record as its bytes come, so a damaged block stops it there and a
+//   block longer than its record stops it where the record ends; the file
+//   is read a piece at a time, never held whole. A document read is of the
+//   size its header declares, whether or not the block that states it
+//   came: the writer writes that size.
 //
 // Header record: str document name, str machine name, str configuration
 //   name, u32 gauge, u32 diameter, u32 needles, u32 ranks, u32 feeds, img
