@@ -6,6 +6,7 @@
 
 #include "support/demomachine.h"
 #include "support/newprojectanswers.h"
+#include "support/projectblocks.h"
 #include "support/readonlyfolder.h"
 
 #include "core/qorvandoprompt.h"
@@ -26,9 +27,6 @@
 #include "qorvandomdiarea.h"
 #include "qorvandomessagebox.h"
 #include "qorvandoregistry.h"
-#include "qorvdocfile.h"
-#include "qorvdocreader.h"
-#include "qorvdocwriter.h"
 #include "orvdoctags.h"
 #include "qprojectdoc.h"
 
@@ -362,20 +360,11 @@ void TstAppProjectCycle::importRefusals()
     {
         QProjectDoc doc;
         QVERIFY(QOrvandoDoc::loadProjectFile(active()->currentFile(), doc));
-        QOrvDocWriter whole;
-        doc.write(whole);
-        QOrvDocWriter body;
-        QOrvDocReader blocks(whole.data());
-        while (blocks.ok() && !blocks.atEnd()) {
-            const quint32 tag = blocks.u32();
-            const QByteArray payload = blocks.bytes(0x7fffffff);
-            if (tag != orvDocTag("MTRX"))
-                body.writeBlock(tag, [&payload](QOrvDocWriter &b) { b.raw(payload.constData(), payload.size()); });
-        }
-        QVERIFY(blocks.ok());
         QFile undrawn(m_dir.filePath(QStringLiteral("Senzadisegno.orv")));
         QVERIFY(undrawn.open(QIODevice::WriteOnly));
-        undrawn.write(QOrvDocFile::encode(QOrvDocFile::KindProject, *doc.refDocHeader(), body.data(), true));
+        const QByteArray file = testsupport::projectFileWithBlock(doc, orvDocTag("MTRX"), std::nullopt);
+        QVERIFY(!file.isEmpty());
+        undrawn.write(file);
     }
     m_answers << m_dir.filePath(QStringLiteral("Senzadisegno.orv")) << target;
     m_window->importProject();

@@ -5,6 +5,7 @@
 // plane image.
 
 #include "support/demomachine.h"
+#include "support/projectblocks.h"
 #include "support/readonlyfolder.h"
 
 #include "core/qorvandoprompt.h"
@@ -94,26 +95,15 @@ bool withArchiveFiles(const QString &path, const QList<QPair<QString, QByteArray
     if (!QOrvDocFile::parseProject(f.readAll(), doc))
         return false;
     f.close();
-    QOrvDocWriter whole;
-    doc.write(whole);
-    QOrvDocWriter body;
-    QOrvDocReader blocks(whole.data());
-    while (blocks.ok() && !blocks.atEnd()) {
-        const quint32 tag = blocks.u32();
-        const QByteArray payload = blocks.bytes(0x7fffffff);
-        if (tag != TagArchive)
-            body.writeBlock(tag, [&payload](QOrvDocWriter &b) { b.raw(payload.constData(), payload.size()); });
+    QOrvDocWriter archive;
+    archive.u32(quint32(files.size()));
+    for (const auto &file : files) {
+        archive.string(file.first);
+        archive.bytes(file.second);
     }
-    body.writeBlock(TagArchive, [&files](QOrvDocWriter &b) {
-        b.u32(quint32(files.size()));
-        for (const auto &file : files) {
-            b.string(file.first);
-            b.bytes(file.second);
-        }
-        b.u32(0); // no modules
-    });
-    const QByteArray file = QOrvDocFile::encode(QOrvDocFile::KindProject, *doc.refDocHeader(), body.data(), true);
-    return blocks.ok() && f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(file) == file.size();
+    archive.u32(0); // no modules
+    const QByteArray file = testsupport::projectFileWithBlock(doc, TagArchive, archive.data());
+    return !file.isEmpty() && f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(file) == file.size();
 }
 
 // A file's bytes; empty when it cannot be read.
