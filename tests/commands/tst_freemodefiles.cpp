@@ -460,8 +460,13 @@ void TstFreeModeFiles::refusedFiles()
             info->setDiameter(info->getDiameter() + 1);
         else if (damage == QLatin1String("step"))
             doc.refCommands()->addCommandStep(2, doc.getHeight() / feeds());
-        else if (damage == QLatin1String("needles"))
+        else if (damage == QLatin1String("needles")) {
+            // A file of another needle count, whole: its cells are of that count.
             info->setNeedles(info->getNeedles() - 8);
+            const qsizetype cells = qsizetype(info->getNeedles()) * doc.getHeight();
+            doc.stitchCells.resize(cells);
+            doc.stitchInfo.resize(cells);
+        }
         else if (damage == QLatin1String("cells"))
             doc.stitchCells.resize(doc.stitchCells.size() - 1);
         else if (damage == QLatin1String("command"))

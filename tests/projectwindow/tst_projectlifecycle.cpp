@@ -1095,7 +1095,8 @@ void TstProjectLifeCycle::archiveEntriesTheProjectCannotCarry()
     QCOMPARE(contentOf(path), saved);
     QVERIFY(present());
     const QString shown = lastMessage();
-    const QString line = QDir::toNativeSeparators(entry) + QStringLiteral(": ");
+    // Named as it is: a tab in it written out.
+    const QString line = QProjectArchive::shownName(QDir::toNativeSeparators(entry)) + QStringLiteral(": ");
     QVERIFY2(shown.contains(line) && shown.section(line, 1).section(QLatin1Char('\n'), 0, 0).contains(why),
              qPrintable(shown));
     QVERIFY2(!shown.contains(QStringLiteral("trama.pat")), qPrintable(shown));
