@@ -61,6 +61,7 @@ private slots:
     void importedAssociations();
     void reconciliationOfClamps_data();
     void reconciliationOfClamps();
+    void renamedModuleShowsAsItself();
     void demoGuidesKeepTheirLinks_data();
     void demoGuidesKeepTheirLinks();
 
@@ -748,6 +749,40 @@ void TstFreeModeFiles::reconciliationOfClamps()
         QVERIFY(!work()->refCommands()->hasCommandPoint(3, 7, 3));
         QVERIFY(!work()->refCommands()->refCommandPoint(2, 5, 1)->hasPointPinzaAp());
     }
+}
+
+// A module whose name holds a right-to-left override (another system's) is
+// exported and imported by that name; when the name is taken, the name the
+// import makes for it shows as itself (the override left out), and the
+// message names both written out.
+void TstFreeModeFiles::renamedModuleShowsAsItself()
+{
+    fillCommitted();
+    const QString name = QStringLiteral("mod\u202EB.mmg");
+    QProjectFreeMode *P = m_window->projectDoc()->refFreeMode();
+    QModuleMglAssociation *five = P->refModuleMglAssociation(5);
+    QVERIFY(five && !five->listRanges().isEmpty());
+    five->setModulesAssociated(five->listRanges().first(), name);
+    *work()->refFreeMode() = *P;
+    QFile module(m_archive + QLatin1Char('/') + name);
+    QVERIFY(module.open(QIODevice::WriteOnly));
+    module.write("MODULE-B");
+    module.close();
+    const QString path = exportSteps(3, 2, QStringLiteral("passi.ofm"));
+    QVERIFY(!path.isEmpty());
+    QFreeModeDoc doc;
+    QVERIFY(QOrvDocFile::loadFreeMode(path, doc));
+    QCOMPARE(doc.refProjectArchive()->listModuleM(), QStringList{name});
+    m_advisors.clear();
+
+    QVERIFY(importFile(path, 1, 2));
+    const QString plain = QStringLiteral("modB(1).mmg");
+    QVERIFY(QFileInfo::exists(m_archive + QLatin1Char('/') + plain));
+    QStringList told;
+    for (const QOrvandoAdvisorRequest &r : std::as_const(m_advisors))
+        if (r.advisor == QLatin1String("execFreeCmdModeAdvisor") && r.caseNo == QOrvandoMessageBox::eFreeCmdModuleRenamed)
+            told = r.texts;
+    QCOMPARE(told, (QStringList{QStringLiteral("mod\\u202EB.mmg"), plain}));
 }
 
 void TstFreeModeFiles::demoGuidesKeepTheirLinks_data()
