@@ -1579,7 +1579,6 @@ T.update({
 "il disegno è di %1 aghi x %2 ranghi, l'intestazione ne dichiara %3 x %4": ("the drawing is %1 needles x %2 ranks, the header states %3 x %4", "el dibujo es de %1 agujas x %2 rangos, el encabezado declara %3 x %4", "图案为 %1 针 x %2 行，文件头声明为 %3 x %4"),
 "il file è di %1 aghi x %2 righe, l'intestazione ne dichiara %3 x %4": ("the file is %1 needles x %2 lines, the header states %3 x %4", "el archivo es de %1 agujas x %2 líneas, el encabezado declara %3 x %4", "文件为 %1 针 x %2 行，文件头声明为 %3 x %4"),
 "il file porta %1 celle, l'intestazione ne dichiara %2 aghi x %3 righe": ("the file carries %1 cells, the header states %2 needles x %3 lines", "el archivo contiene %1 celdas, el encabezado declara %2 agujas x %3 líneas", "文件包含 %1 个单元，文件头声明为 %2 针 x %3 行"),
-"il contenuto supera la dimensione massima di un file": ("the content exceeds the largest size of a file", "el contenido supera el tamaño máximo de un archivo", "内容超过文件的最大尺寸"),
 "il nome è vuoto": ("the name is empty", "el nombre está vacío", "名称为空"),
 "il nome indica una cartella": ("the name stands for a folder", "el nombre indica una carpeta", "该名称表示文件夹"),
 "il nome supera i 255 byte": ("the name exceeds 255 bytes", "el nombre supera los 255 bytes", "名称超过 255 字节"),
