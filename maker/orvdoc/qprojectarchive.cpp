@@ -288,8 +288,9 @@ bool QProjectArchive::read(QOrvDocReader &r)
 {
     clear();
     // The files and the modules share one allowance with the blocks of a
-    // newer version the file carries, all read before the archive (its
-    // last block); a module's own newer blocks are within its bytes.
+    // newer version the file carries: those read before the archive count
+    // here, those after it against what the archive took (see the end); a
+    // module's own newer blocks are within its bytes.
     qint64 left = maxTotalBytes() - qint64(r.unknownBytes());
     const auto withinAllowance = [&r, &left](const QByteArray &data) {
         left -= data.size();
