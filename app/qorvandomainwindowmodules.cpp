@@ -137,13 +137,14 @@ QString archiveRefusal(const QString &dir, const QString &path)
     if (QOrvandoCom::isPathInside(dir, folder.absoluteFilePath()))
         return QOrvandoMainWindow::tr("Il modulo %1 non è stato salvato: il progetto non porta con sé le sottocartelle "
                                       "della cartella archivio %2. Salvalo direttamente nella cartella archivio.")
-            .arg(target.fileName(), QDir::toNativeSeparators(dir));
+            .arg(QProjectArchive::shownName(target.fileName()), QDir::toNativeSeparators(dir));
     const QFileInfo archive(dir);
     const bool inside = QDir::cleanPath(folder.absoluteFilePath()) == QDir::cleanPath(archive.absoluteFilePath())
                         || (!folder.canonicalFilePath().isEmpty()
                             && folder.canonicalFilePath() == archive.canonicalFilePath());
-    return inside && !QProjectArchive::isSafeName(target.fileName()) ? QModuleManage::invalidNameText(target.fileName())
-                                                                      : QString();
+    // A name made here also shows as itself (QModuleManage::checkedName).
+    return inside && !QProjectArchive::isNewName(target.fileName()) ? QModuleManage::invalidNameText(target.fileName())
+                                                                     : QString();
 }
 
 // A module file as the engine takes a picture: 8 bits of palette indexes.
@@ -204,7 +205,8 @@ void managePatterns(QOrvandoMainWindow *main, QProjectChildWindow *child, int ki
             // The file listed may be gone, or be something else, by now.
             const auto unreadable = [main, child, &path]() {
                 QOrvandoMessageBox(QOrvandoMainWindow::tr("Il modulo %1 non si può aprire: %2")
-                                       .arg(QFileInfo(path).fileName(), child->orvandoDoc()->lastError()),
+                                       .arg(QProjectArchive::shownName(QFileInfo(path).fileName()),
+                                            child->orvandoDoc()->lastError()),
                                    main)
                     .execWarningOk();
             };
@@ -356,7 +358,9 @@ void QOrvandoMainWindow::moduliPattern()
         const QImage picture = selectionPicture(this, child->projectImage());
         const QString why = picture.isNull() ? tr("nessun rettangolo selezionato") : writePicture(path, picture);
         if (!why.isEmpty()) {
-            QOrvandoMessageBox(tr("Il modulo %1 non è stato salvato: %2").arg(QFileInfo(path).fileName(), why), this)
+            QOrvandoMessageBox(
+                tr("Il modulo %1 non è stato salvato: %2").arg(QProjectArchive::shownName(QFileInfo(path).fileName()), why),
+                this)
                 .execWarningOk();
             break;
         }
@@ -491,7 +495,7 @@ QList<int> QOrvandoMainWindow::replaceModuleZones(QModuleManage *manager)
             QApplication::setOverrideCursor(Qt::ArrowCursor);
             QOrvandoMessageBox(tr("Annullata sostituzione modulo %1 sul colore %2 per raggiunto il limite massimo "
                                   "di %3 zone\n")
-                                   .arg(QFileInfo(association.second).fileName())
+                                   .arg(QProjectArchive::shownName(QFileInfo(association.second).fileName()))
                                    .arg(index)
                                    .arg(kModuleZoneLimit),
                                QApplication::activeWindow())

@@ -37,6 +37,7 @@
 #include "qorvandomachine.h"
 #include "qorvandomessagebox.h"
 #include "qorvandoregistry.h"
+#include "qprojectarchive.h"
 #include "qprojectdoc.h"
 #include "qprojectimage.h"
 
@@ -1014,9 +1015,11 @@ void QProjectFreeModeManager::importStepsAssociation(QFreeModeDoc *doc, int a, i
             QString chosen = name;
             if (taken.contains(name) || QFileInfo::exists(archive + QLatin1Char('/') + name)) {
                 chosen.clear();
+                // A name made here shows as itself: without the characters
+                // that make a name show as another, which the file's may hold.
+                const QString base = QProjectArchive::plainName(QFileInfo(name).baseName());
                 for (int j = 1; j <= 9998; ++j) {
-                    const QString candidate =
-                        QFileInfo(name).baseName() + QStringLiteral("(%1)").arg(j) + QOrvandoCom::moduleMglFilesExt();
+                    const QString candidate = base + QStringLiteral("(%1)").arg(j) + QOrvandoCom::moduleMglFilesExt();
                     if (!taken.contains(candidate) && !QFileInfo::exists(archive + QLatin1Char('/') + candidate)) {
                         chosen = candidate;
                         break;
@@ -1025,7 +1028,9 @@ void QProjectFreeModeManager::importStepsAssociation(QFreeModeDoc *doc, int a, i
                 if (chosen.isEmpty())
                     continue; // no free name: the module stays out, nothing is overwritten
                 renamed.insert(name, chosen);
-                QOrvandoMessageBox::execFreeCmdModeAdvisor(QOrvandoMessageBox::eFreeCmdModuleRenamed, name, chosen);
+                QOrvandoMessageBox::execFreeCmdModeAdvisor(QOrvandoMessageBox::eFreeCmdModuleRenamed,
+                                                           QProjectArchive::shownName(name),
+                                                           QProjectArchive::shownName(chosen));
             }
             const QString target = archive + QLatin1Char('/') + chosen;
             if (m_pWorkDoc->saveModuleM(target, fileArchive->refModuleM(name)))

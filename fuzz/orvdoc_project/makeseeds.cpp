@@ -1,11 +1,15 @@
 // Writes small valid files as seeds for the document fuzzers:
 //   orvdoc_makeseeds <fuzz/corpus folder>
+#include "orvdoctags.h"
 #include "qfreemodedoc.h"
 #include "qorvdocfile.h"
+#include "qorvdocreader.h"
+#include "qorvdocwriter.h"
 #include "qprojectdoc.h"
 #include "qprojectlinkdoc.h"
 
 #include <QDir>
+#include <QFile>
 #include <QImage>
 
 #include <cstdio>
@@ -37,6 +41,39 @@ void commands(QCommand &c)
     c.addCommandStrip(1)->setQuota(1, 2, 3);
     c.addCommandStrip(5, 1)->addAlim(1, 1, 2, 3, 4);
     c.insertCommandSock(1, new QCommandDevice);
+}
+// The blocks of a document's body, in the order given, leaving out `drop`.
+template <typename Doc>
+QByteArray blocksOf(const Doc &doc, const QList<quint32> &first, quint32 drop)
+{
+    QOrvDocWriter whole;
+    doc.write(whole);
+    QList<QPair<quint32, QByteArray>> blocks;
+    QOrvDocReader r(whole.data());
+    while (r.ok() && !r.atEnd()) {
+        const quint32 tag = r.u32();
+        const QByteArray payload = r.bytes(0x7fffffff);
+        if (tag != drop)
+            blocks.append({tag, payload});
+    }
+    QOrvDocWriter body;
+    const auto put = [&body](const QPair<quint32, QByteArray> &b) {
+        body.writeBlock(b.first, [&b](QOrvDocWriter &w) { w.raw(b.second.constData(), b.second.size()); });
+    };
+    for (quint32 tag : first)
+        for (const auto &b : blocks)
+            if (b.first == tag)
+                put(b);
+    for (const auto &b : blocks)
+        if (!first.contains(b.first))
+            put(b);
+    return body.data();
+}
+
+bool writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
 }
 } // namespace
 
@@ -76,6 +113,17 @@ int main(int argc, char **argv)
     QProjectDoc empty;
     empty.initProject(machine(), 1, QStringLiteral("vuoto.orv"));
     ok = ok && QOrvDocFile::saveProject(project + QStringLiteral("/empty.orv"), empty, false);
+    // Files that must not read, or must read back from what the writer
+    // makes of them: a header that states a drawing its body lacks, and the
+    // drawing placed before the blocks the writer puts first.
+    doc.compileHeader();
+    ok = ok
+         && writeFile(project + QStringLiteral("/no-drawing.orv"),
+                      QOrvDocFile::encode(QOrvDocFile::KindProject, *doc.refDocHeader(),
+                                          blocksOf(doc, {}, orvDocTag("MTRX")), false))
+         && writeFile(project + QStringLiteral("/drawing-first.orv"),
+                      QOrvDocFile::encode(QOrvDocFile::KindProject, *doc.refDocHeader(),
+                                          blocksOf(doc, {orvDocTag("MTRX")}, 0), false));
 
     QFreeModeDoc fm;
     *fm.refMachineInfo() = machine();
@@ -88,6 +136,17 @@ int main(int argc, char **argv)
     fm.compileHeader();
     ok = ok && QOrvDocFile::saveFreeMode(freecmd + QStringLiteral("/plain.ofm"), fm, false)
          && QOrvDocFile::saveFreeMode(freecmd + QStringLiteral("/packed.ofm"), fm, true);
+    // A header of 4 x 256 and an empty body (no first block stating the
+    // size), and a file without its cells block.
+    QDocHeader stated;
+    stated.needles = 4;
+    stated.ranks = 256;
+    ok = ok
+         && writeFile(freecmd + QStringLiteral("/header-only.ofm"),
+                      QOrvDocFile::encode(QOrvDocFile::KindFreeMode, stated, QByteArray(), false))
+         && writeFile(freecmd + QStringLiteral("/no-cells.ofm"),
+                      QOrvDocFile::encode(QOrvDocFile::KindFreeMode, *fm.refDocHeader(),
+                                          blocksOf(fm, {}, orvDocTag("CELL")), false));
 
     QProjectLinkDoc l;
     l.setMachineName(QStringLiteral("RX4-LIN7"));

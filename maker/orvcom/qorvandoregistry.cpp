@@ -129,13 +129,34 @@ QStringList QOrvandoRegistry::storeFiles()
 #endif
 }
 
+namespace {
+// Whether a write of the store is kept: a key written and taken away
+// again, each synced and its status read. A file that can be opened for
+// writing may still not be replaced, which every write of the toolkit does
+// (a link into /proc, as root: the check of isWritable passes, every sync
+// fails, and nothing said so).
+bool keepsWrites(QSettings &s)
+{
+    // What the toolkit could not read it would not write back either way.
+    if (s.status() != QSettings::NoError)
+        return true;
+    const QString key = QStringLiteral("Store/Written");
+    s.setValue(key, true);
+    s.sync();
+    const bool kept = s.status() == QSettings::NoError;
+    s.remove(key);
+    s.sync();
+    return kept && s.status() == QSettings::NoError;
+}
+} // namespace
+
 QString QOrvandoRegistry::unwritableStoreFile()
 {
     for (QSettings *(*make)() : {appSettings, envSettings}) {
         QScopedPointer<QSettings> s(make());
-        // Writes nothing: the toolkit makes the folder and tries a
-        // temporary file beside the settings file, or opens it for writing.
-        if (!s->isWritable())
+        // The toolkit makes the folder and tries a temporary file beside the
+        // settings file, or opens it for writing; then a write tells.
+        if (!s->isWritable() || !keepsWrites(*s))
             return s->fileName();
     }
     return QString();

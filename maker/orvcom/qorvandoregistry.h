@@ -170,7 +170,8 @@ public:
     static constexpr qint64 maxStoreFileBytes = 1024 * 1024;
 
     // The first settings file (the settings, then the machine environment)
-    // that cannot be written, with its folder made when missing; empty when
-    // both can.
+    // that cannot be written, with its folder made when missing: one the
+    // toolkit cannot open for writing, or whose write it does not keep (a
+    // key is written and taken away again to tell); empty when both can.
     static QString unwritableStoreFile();
 };

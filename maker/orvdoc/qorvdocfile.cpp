@@ -12,8 +12,10 @@
 // writes it back unchanged after the known ones, so a round trip through an
 // older build loses nothing a newer one wrote (up to the blocks and bytes
 // per file QOrvDocReader states; a block of tag 0, which no writer makes, is
-// refused); a known block that is missing leaves its part at its default; a
-// known block given twice is refused.
+// refused); a known block that is missing leaves its part at its default
+// (which the writer then writes: QOrvDocBudget counts it from the start, so
+// that what reads is written back into a file that reads); a known block
+// given twice is refused.
 // Inside a block the reader is strict: the record must be valid and consume
 // the payload exactly. Adding a block, or a field that is a block of its own,
 // raises the minor version: older builds of the same major version still
@@ -55,10 +57,14 @@
 //   allowance before its payload is unpacked, the header's cells counted
 //   only once the document showed it has them (a project's drawing block
 //   holds exactly the header's needles x ranks cells, a free-command
-//   file's MINF states its needles and lines: either stating another size
-//   is damaged). A body, compressed or not, is unpacked as it is read, so
-//   a damaged block stops it there; the file is read a piece at a time,
-//   never held whole.
+//   file's MINF states its needles and lines and its CELL block holds
+//   exactly those cells: any of them stating another size is damaged). A
+//   body, compressed or not, is unpacked as it is read, and each block's
+//   record as its bytes come, so a damaged block stops it there and a
+//   block longer than its record stops it where the record ends; the file
+//   is read a piece at a time, never held whole. A document read is of the
+//   size its header declares, whether or not the block that states it
+//   came: the writer writes that size.
 //
 // Header record: str document name, str machine name, str configuration
 //   name, u32 gauge, u32 diameter, u32 needles, u32 ranks, u32 feeds, img
@@ -525,8 +531,10 @@ private:
 };
 
 // Unpacks a body into its buffer as its reader reads it (a QOrvDocReader
-// source), so a damaged block stops the unpacking at its header: a small
-// file that unpacks to a body of zeros costs the first block, not the body.
+// source), so a damaged block stops the unpacking at its header, and a
+// block longer than its record where the record ends: a small file that
+// unpacks to a body of zeros costs the first bytes of the first block it
+// may hold, not the body.
 // The large values go straight into buffers of their own, put aside for
 // the reader, so the body never holds them: no second copy of them, and the
 // body's pages there are never touched. They are a project's planes (the
@@ -553,13 +561,18 @@ public:
 
     bool fill(qsizetype end) override
     {
-        return m_ready && end <= m_size && end >= m_at && inPlace(end - m_at);
+        return m_ready && end <= m_size && (end <= m_at || inPlace(end - m_at));
     }
 
-    bool fillBlock(quint32 tag, qsizetype at, qsizetype len) override
+    // The values it knows of a block's record, as far as the record goes:
+    // the rest of the block (bytes the record does not read) comes, if at
+    // all, as the reader asks for it.
+    qsizetype prepareBlock(quint32 tag, qsizetype at, qsizetype len) override
     {
-        if (!m_ready || at != m_at || len > m_size - at)
-            return false;
+        if (!m_ready || len > m_size - at)
+            return -1;
+        if (at != m_at)
+            return qBound(at, m_at, at + len);
         const qsizetype end = at + len;
         constexpr quint32 matrixTag = orvDocTag("MTRX");
         constexpr quint32 planesTag = orvDocTag("PLNS");
@@ -581,7 +594,7 @@ public:
         } else if (m_kind != QOrvDocFile::KindLink && tag == TagArchive) {
             archiveAside(end);
         }
-        return m_in.ok() && inPlace(end - m_at);
+        return m_in.ok() ? m_at : -1;
     }
 
     bool fillKept(qsizetype at, qsizetype len) override
@@ -867,6 +880,44 @@ void keepHeader(QProjectLinkDoc &, const QDocHeader &)
 {
 }
 
+// Why the document read is not of the size its header declares (empty when
+// it is): the writer writes the header's size, so such a document would be
+// written into a file that does not open, whether or not the block that
+// states its size was there.
+QString sizeMismatch(const QProjectDoc &doc, const QDocHeader &header)
+{
+    if (quint32(doc.getWidth()) == header.needles && quint32(doc.getHeight()) == header.ranks)
+        return QString();
+    return QOrvDocFile::tr("il disegno è di %1 aghi x %2 ranghi, l'intestazione ne dichiara %3 x %4")
+        .arg(doc.getWidth())
+        .arg(doc.getHeight())
+        .arg(header.needles)
+        .arg(header.ranks);
+}
+
+QString sizeMismatch(const QFreeModeDoc &doc, const QDocHeader &header)
+{
+    const int needles = doc.refMachineInfo()->m_nNeedles;
+    if (quint32(qMax(0, needles)) != header.needles || quint32(doc.getHeight()) != header.ranks)
+        return QOrvDocFile::tr("il file è di %1 aghi x %2 righe, l'intestazione ne dichiara %3 x %4")
+            .arg(needles)
+            .arg(doc.getHeight())
+            .arg(header.needles)
+            .arg(header.ranks);
+    const qint64 cells = qint64(header.needles) * qint64(header.ranks);
+    if (doc.stitchCells.size() != cells || (!doc.stitchInfo.isEmpty() && doc.stitchInfo.size() != cells))
+        return QOrvDocFile::tr("il file porta %1 celle, l'intestazione ne dichiara %2 aghi x %3 righe")
+            .arg(doc.stitchCells.size())
+            .arg(header.needles)
+            .arg(header.ranks);
+    return QString();
+}
+
+QString sizeMismatch(const QProjectLinkDoc &, const QDocHeader &)
+{
+    return QString();
+}
+
 // The whole file checked and read into a fresh document, which replaces doc
 // only on success.
 template <typename Doc>
@@ -878,6 +929,18 @@ bool parseDocument(FileBytes &file, QOrvDocFile::Kind kind, Doc &doc, const QStr
     Doc fresh;
     if (!readBody(frame, fresh, error))
         return false;
+    // Checked on what was read, not on a block: a document whose blocks
+    // are missing is of its defaults' size, and the writer writes them.
+    const QString mismatch = sizeMismatch(fresh, frame.header);
+    if (!mismatch.isEmpty()) {
+        setError(error, QOrvDocFile::tr("contenuto danneggiato: %1").arg(mismatch));
+        return false;
+    }
+    // Written back with the blocks it lacked, it must still be a file.
+    if (qint64(frame.body.size()) + frame.budget->missingBytes() > QOrvDocFile::maxFileBytes()) {
+        setError(error, QOrvDocFile::tr("il contenuto supera la dimensione massima di un file"));
+        return false;
+    }
     if (fresh.refMachineInfo()->getMachineName() != frame.header.machineName) {
         setError(error, QOrvDocFile::tr("la macchina dell'intestazione e quella del contenuto differiscono"));
         return false;

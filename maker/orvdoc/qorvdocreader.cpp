@@ -133,6 +133,7 @@ QOrvDocReader QOrvDocReader::nested(const QByteArray &bytes)
 {
     QOrvDocReader r(bytes);
     r.m_tally = tally();
+    r.m_carried = true;
     return r;
 }
 
@@ -143,14 +144,19 @@ void QOrvDocReader::allowDocument()
 
 qsizetype QOrvDocReader::unknownBytes()
 {
-    return tally()->bytes;
+    return tally()->outer;
+}
+
+void QOrvDocReader::setArchiveBytes(qint64 bytes)
+{
+    tally()->archive = bytes;
 }
 
 bool QOrvDocReader::bringIn(qsizetype end)
 {
     if (end <= m_filled)
         return true;
-    if (!m_source || !m_source->fill(end)) {
+    if (!m_source || !m_source->fill(m_origin + end)) {
         fail(CauseSource);
         return false;
     }
@@ -166,9 +172,9 @@ bool QOrvDocReader::bringInBlock(quint32 tag, qsizetype at, qsizetype len, bool 
     // unpacked the source's own way, anything else comes as bytes.
     const bool fromStart = at == m_filled;
     const auto bring = [&]() {
-        if (!fromStart)
-            return m_source->fill(at + len);
-        return kept ? m_source->fillKept(at, len) : m_source->fillBlock(tag, at, len);
+        if (!fromStart || !kept)
+            return m_source->fill(m_origin + at + len);
+        return m_source->fillKept(m_origin + at, len);
     };
     if (!m_source || !bring()) {
         failInBlock(CauseSource, tag);
@@ -180,10 +186,16 @@ bool QOrvDocReader::bringInBlock(quint32 tag, qsizetype at, qsizetype len, bool 
 
 void QOrvDocReader::fail(Cause cause)
 {
+    fail(cause, QString());
+}
+
+void QOrvDocReader::fail(Cause cause, const QString &detail)
+{
     if (m_ok) {
         m_failure.cause = cause;
         m_failure.block = m_tag;
         m_failure.offset = m_base + m_pos;
+        m_failure.detail = detail;
     }
     m_ok = false;
     m_pos = m_size;
@@ -275,6 +287,8 @@ QString QOrvDocReader::failureText() const
                     .arg(QProjectArchive::maxTotalBytes());
         break;
     }
+    if (!m_failure.detail.isEmpty())
+        cause = tr("%1 (%2)").arg(cause, m_failure.detail);
     if (m_failure.block == 0)
         return tr("byte %1: %2").arg(m_failure.offset).arg(cause);
     return tr("blocco %1, byte %2: %3").arg(tagName(m_failure.block)).arg(m_failure.offset).arg(cause);
@@ -509,12 +523,7 @@ QOrvDocReader QOrvDocReader::block(quint32 tag)
         bad.m_ok = false;
         return bad;
     }
-    if (!bringInBlock(tag, m_pos, qsizetype(len))) {
-        QOrvDocReader bad;
-        bad.m_failure = m_failure;
-        bad.m_ok = false;
-        return bad;
-    }
+    // Its bytes come as its record reads them.
     QOrvDocReader b = sub(m_pos, qsizetype(len), tag);
     m_pos += len;
     return b;
@@ -529,13 +538,17 @@ const std::shared_ptr<QOrvDocReader::UnknownTally> &QOrvDocReader::tally()
 
 QOrvDocReader QOrvDocReader::sub(qsizetype at, qsizetype len, quint32 tag)
 {
-    // Only bytes already brought in (every caller brings the block in first).
-    Q_ASSERT(at + len <= m_filled);
     QOrvDocReader b(m_data + at, len);
     b.m_base = m_base + at;
     b.m_tag = tag;
     b.m_aside = m_aside;
     b.m_tally = tally();
+    b.m_carried = m_carried;
+    if (m_source) {
+        b.m_source = m_source;
+        b.m_origin = m_origin + at;
+        b.m_filled = qBound<qsizetype>(0, m_filled - at, len);
+    }
     return b;
 }
 
@@ -548,21 +561,14 @@ bool QOrvDocReader::finish()
 
 bool QOrvDocReader::readBlocks(const QList<QPair<quint32, BlockFn>> &known, QOrvDocBlockList *unknown)
 {
-    // First the index, so that the known blocks are read in their own order
-    // whatever order the file gives them in. Each block's header is judged
-    // before its payload is brought in: a damaged file stops there.
-    struct Span
-    {
-        qsizetype at = -1;
-        quint32 len = 0;
-    };
-    QList<Span> spans(known.size());
-    struct Other
-    {
-        quint32 tag = 0;
-        Span span;
-    };
-    QList<Other> others;
+    // Each block is read as it comes, so that a record that ends before its
+    // block stops the reading there: the rest of the block is never
+    // brought in. (Read after an index of every block, a block of 900 MiB
+    // of zeros whose record ends at its first bytes was unpacked whole
+    // before it was refused.) Each block's header is judged before its
+    // payload is read or brought in: a damaged file stops there.
+    QList<bool> seen(known.size(), false);
+    QOrvDocBlockList kept;
     while (m_ok && m_pos < m_size) {
         const qsizetype at = m_pos;
         const quint32 t = u32();
@@ -583,16 +589,26 @@ bool QOrvDocReader::readBlocks(const QList<QPair<quint32, BlockFn>> &known, QOrv
         while (k < known.size() && known[k].first != t)
             ++k;
         const bool isKnown = k < known.size();
-        if (isKnown && spans[k].at >= 0) {
+        if (isKnown && seen[k]) {
             m_pos = at;
             failInBlock(CauseDuplicate, t);
             break;
         }
         if (!isKnown) {
-            const UnknownTally &kept = *tally();
-            if (kept.blocks >= kept.allowed || qsizetype(len) > maxUnknownBytes - kept.bytes) {
+            const UnknownTally &tallied = *tally();
+            // The file's own blocks never use what the documents it carries
+            // add, whichever comes first: only the documents' own blocks do.
+            if (tallied.blocks >= tallied.allowed || (!m_carried && tallied.outerBlocks >= maxUnknownBlocks)
+                || qsizetype(len) > maxUnknownBytes - tallied.bytes) {
                 m_pos = at;
                 failInBlock(CauseUnknownLimit, t);
+                break;
+            }
+            // The file's own blocks of a newer version share their bytes
+            // with its archive, whichever of them comes first.
+            if (!m_carried && qint64(len) > QProjectArchive::maxTotalBytes() - tallied.archive - tallied.outer) {
+                m_pos = at;
+                failInBlock(CauseArchiveBound, t);
                 break;
             }
         }
@@ -604,16 +620,28 @@ bool QOrvDocReader::readBlocks(const QList<QPair<quint32, BlockFn>> &known, QOrv
                 break;
             }
         }
-        if (isKnown) {
-            spans[k] = Span{m_pos, len};
-        } else {
-            UnknownTally &kept = *tally();
-            ++kept.blocks;
-            kept.bytes += qsizetype(len);
-            others.append(Other{t, Span{m_pos, len}});
+        if (!isKnown) {
+            UnknownTally &tallied = *tally();
+            ++tallied.blocks;
+            tallied.bytes += qsizetype(len);
+            if (!m_carried) {
+                ++tallied.outerBlocks;
+                tallied.outer += qsizetype(len);
+            }
+            if (!bringInBlock(t, m_pos, qsizetype(len), true))
+                break;
         }
-        if (!bringInBlock(t, m_pos, qsizetype(len), !isKnown))
-            break;
+        // The source unpacks what it knows of a known block's record its
+        // own way, as far as the record goes.
+        qsizetype prepared = -1;
+        if (isKnown && m_source && m_pos == m_filled) {
+            prepared = m_source->prepareBlock(t, m_origin + m_pos, qsizetype(len));
+            if (prepared < 0) {
+                failInBlock(CauseSource, t);
+                break;
+            }
+            m_filled = prepared - m_origin;
+        }
         if (m_check) {
             QOrvDocReader payload = sub(m_pos, qsizetype(len), t);
             const Cause checked = m_check(t, payload);
@@ -623,29 +651,31 @@ bool QOrvDocReader::readBlocks(const QList<QPair<quint32, BlockFn>> &known, QOrv
                 break;
             }
         }
+        if (!isKnown) {
+            // A block its source unpacked into a buffer of its own is that
+            // buffer.
+            QByteArray payload;
+            if (!m_aside || !m_aside->take(m_data + m_pos, qsizetype(len), payload)) {
+                if (m_aside)
+                    m_aside->restore(m_data + m_pos, qsizetype(len));
+                payload = QByteArray(m_data + m_pos, qsizetype(len));
+            }
+            kept.append(QOrvDocBlock{t, payload});
+        } else {
+            seen[k] = true;
+            QOrvDocReader b = sub(m_pos, qsizetype(len), t);
+            known[k].second(b);
+            if (!b.finish()) {
+                adoptFailure(b);
+                break;
+            }
+            // What the record read is there now, whatever the source did.
+            if (m_source)
+                m_filled = qMax(m_filled, m_pos + qsizetype(len));
+        }
         m_pos += len;
     }
-    // Kept only once the whole index holds: a refused file keeps nothing.
-    // A block its source unpacked into a buffer of its own is that buffer.
-    QOrvDocBlockList kept;
-    for (qsizetype i = 0; i < others.size() && m_ok; ++i) {
-        const Span &s = others[i].span;
-        QByteArray payload;
-        if (!m_aside || !m_aside->take(m_data + s.at, qsizetype(s.len), payload)) {
-            if (m_aside)
-                m_aside->restore(m_data + s.at, qsizetype(s.len));
-            payload = QByteArray(m_data + s.at, qsizetype(s.len));
-        }
-        kept.append(QOrvDocBlock{others[i].tag, payload});
-    }
-    for (qsizetype k = 0; k < known.size() && m_ok; ++k) {
-        if (spans[k].at < 0)
-            continue;
-        QOrvDocReader b = sub(spans[k].at, qsizetype(spans[k].len), known[k].first);
-        known[k].second(b);
-        if (!b.finish())
-            adoptFailure(b);
-    }
+    // Kept only when the whole body holds: a refused file keeps nothing.
     if (m_ok && unknown)
         *unknown = kept;
     return m_ok;

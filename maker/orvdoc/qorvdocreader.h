@@ -103,26 +103,35 @@ public:
         Cause cause = CauseNone;
         quint32 block = 0;  // tag of the innermost block, 0 outside any
         qint64 offset = -1; // from the start of the record read
+        QString detail;     // what the cause concerns (an entry's name), when told
     };
 
     // Where the bytes of a reader come from when they are not all there at
     // once (a compressed body, unpacked as it is read): the reader asks for
     // them, in order, just before it reads them, so a damaged record stops
-    // the unpacking where it is found. The bytes must land where the
-    // reader's buffer holds them.
+    // the unpacking where it is found, also within a block: a block's
+    // record is read as its bytes come, and a record that ends before its
+    // block does stops there, the rest never unpacked. The bytes must land
+    // where the reader's buffer holds them.
     class Source
     {
     public:
         virtual ~Source() = default;
-        // Makes the bytes up to `end` of the buffer readable; false when
-        // they cannot come (the source then says why on its own).
+        // Makes the bytes up to `end` of the buffer readable (those already
+        // there stay); false when they cannot come (the source then says
+        // why on its own).
         virtual bool fill(qsizetype end) = 0;
-        // The payload of block `tag` at [at, at + len), the next bytes to
-        // come: a source may unpack a block it knows somewhere of its own.
-        virtual bool fillBlock(quint32 tag, qsizetype at, qsizetype len)
+        // The payload of known block `tag` at [at, at + len), whose first
+        // byte is the next to come: a source may unpack the values it knows
+        // of the block's record somewhere of its own, as far as that record
+        // goes and no further. Returns where the bytes it brought in end
+        // (`at` when none), -1 when they could not come; the rest comes
+        // through fill as the record is read.
+        virtual qsizetype prepareBlock(quint32 tag, qsizetype at, qsizetype len)
         {
             Q_UNUSED(tag);
-            return fill(at + len);
+            Q_UNUSED(len);
+            return at;
         }
         // The payload at [at, at + len) of a block kept whole as it is (one
         // of a newer version), the next bytes to come: a source may unpack
@@ -148,6 +157,9 @@ public:
     bool ok() const { return m_ok; }
     // Fails the reader at the current position; the first failure is kept.
     void fail(Cause cause = CauseValue);
+    // The same, saying what the cause concerns (an entry's name, shown as
+    // QProjectArchive::shownName shows it).
+    void fail(Cause cause, const QString &detail);
     const Failure &failure() const { return m_failure; }
     // "block CMDS, byte 120: ..." in the program's language; empty when ok.
     QString failureText() const;
@@ -226,9 +238,13 @@ public:
     static constexpr qsizetype maxUnknownBytes = qsizetype(256) << 20;
     // One more document carried in this file (see above).
     void allowDocument();
-    // The bytes of the unknown blocks kept so far by the readers of this
-    // file (see above).
+    // The bytes of the unknown blocks of the file itself (not of the
+    // documents it carries) kept so far by the readers of this file.
     qsizetype unknownBytes();
+    // The bytes of the archive the file carries, once read: they share
+    // QProjectArchive::maxTotalBytes() with the file's own unknown blocks,
+    // whichever comes first (see readBlocks).
+    void setArchiveBytes(qint64 bytes);
 
     // Judges each block that readBlocks meets at this reader's own level
     // (not those within its blocks) by its tag, its length and whether it
@@ -236,22 +252,27 @@ public:
     // it come, any other cause fails the reader at the block's start.
     using BlockJudge = std::function<Cause(quint32 tag, qsizetype len, bool known)>;
     void setBlockJudge(BlockJudge judge) { m_judge = std::move(judge); }
-    // Checks each such block once its payload has come in whole, from a
-    // reader of its own, before the next block is judged: CauseNone lets
-    // the reading go on, any other cause fails this reader at the block's
+    // Checks each such block from a reader of its own (which brings in
+    // only what it reads), before its record is read: CauseNone lets the
+    // reading go on, any other cause fails this reader at the block's
     // start.
     using BlockCheck = std::function<Cause(quint32 tag, QOrvDocReader &payload)>;
     void setBlockCheck(BlockCheck check) { m_check = std::move(check); }
 
     // The rest of this reader as a sequence of blocks in any order. Each
-    // known tag is read by its function, in the order of `known`, to its
-    // last byte; a known block that is missing is not read (the record keeps
-    // its default); a known block given twice fails. Blocks of unknown tags
-    // are skipped, their length checked, and appended to *unknown; a block of
-    // tag 0 fails, and so do unknown blocks past the limits above, counted
-    // over this reader, every reader of its blocks and every nested() one
-    // (one file). Each block's header is judged before its payload is read
-    // or brought in from the source, and checked once it came.
+    // known block is read by its tag's function as it comes, to its last
+    // byte (each function reads a part of its own: the order of the blocks
+    // changes nothing read); a known block that is missing is not read (the
+    // record keeps its default); a known block given twice fails. Blocks of
+    // unknown tags are skipped, their length checked, and appended to
+    // *unknown; a block of tag 0 fails, and so do unknown blocks past the
+    // limits above, counted over this reader, every reader of its blocks
+    // and every nested() one (one file), and the file's own unknown blocks
+    // past what the archive leaves them (setArchiveBytes). Each block's
+    // header is judged before its payload is read or brought in from the
+    // source, and checked before its record is read; a record is read as
+    // its bytes come, so a block longer than its record fails where the
+    // record ends, before the rest of it is brought in.
     using BlockFn = std::function<void(QOrvDocReader &)>;
     bool readBlocks(const QList<QPair<quint32, BlockFn>> &known, QOrvDocBlockList *unknown);
 
@@ -266,10 +287,14 @@ private:
         qint64 blocks = 0;
         qint64 allowed = maxUnknownBlocks;
         qsizetype bytes = 0;
+        qint64 outerBlocks = 0; // those of the file itself, not of a document it carries
+        qsizetype outer = 0;    // and their bytes
+        qint64 archive = 0;     // the bytes of the file's archive, once read
     };
     // This reader's tally, made when first wanted; its block readers share it.
     const std::shared_ptr<UnknownTally> &tally();
-    // A reader of len bytes at `at` of this one, which is block `tag`.
+    // A reader of len bytes at `at` of this one, which is block `tag`; with
+    // a source, its bytes come as it reads them.
     QOrvDocReader sub(qsizetype at, qsizetype len, quint32 tag);
     const uchar *take(qsizetype n);
     // Brings the bytes up to end in from the source; fails the reader when
@@ -289,9 +314,13 @@ private:
     const char *m_data = nullptr;
     qsizetype m_size = 0;
     qsizetype m_pos = 0;
-    // The bytes [0, m_filled) are there; the rest come from m_source.
+    // The bytes [0, m_filled) are there; the rest come from m_source, at
+    // m_origin + their position in its buffer.
     qsizetype m_filled = 0;
     Source *m_source = nullptr;
+    qsizetype m_origin = 0;
+    // The bytes of a document carried in the file (nested()).
+    bool m_carried = false;
     bool m_ok = true;
     // Where this reader's bytes start in the record, and the block they are.
     qint64 m_base = 0;

@@ -14,18 +14,71 @@ constexpr quint32 kMaxModules = 1u << 16;
 constexpr int kNamedEntries = 20;
 }
 
+namespace {
+// Characters that make a name show as another: C0 and C1 controls, the
+// bidirectional embeddings, overrides and isolates, the line and paragraph
+// separators.
+bool hidesWhatFollows(char16_t c)
+{
+    return c < 0x20 || (c >= 0x7f && c <= 0x9f) || (c >= 0x202a && c <= 0x202e) || (c >= 0x2066 && c <= 0x2069)
+           || c == 0x2028 || c == 0x2029;
+}
+} // namespace
+
 bool QProjectArchive::isSafeName(const QString &name)
 {
-    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String("..")
-        || name.toUtf8().size() > 255)
-        return false;
+    return nameFault(name).isEmpty();
+}
+
+QString QProjectArchive::nameFault(const QString &name)
+{
+    if (name.isEmpty())
+        return tr("il nome è vuoto");
+    if (name == QLatin1String(".") || name == QLatin1String(".."))
+        return tr("il nome indica una cartella");
+    if (name.toUtf8().size() > 255)
+        return tr("il nome supera i 255 byte");
     for (QChar c : name) {
         // Separators, drive colons and what no file system takes.
-        if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c == QLatin1Char(':') || c.unicode() < 0x20
-            || c.unicode() == 0x7f || QStringLiteral("<>\"|?*").contains(c))
-            return false;
+        if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c == QLatin1Char(':')
+            || QStringLiteral("<>\"|?*").contains(c))
+            return tr("il nome contiene il carattere «%1»").arg(c);
+        if (c.unicode() < 0x20 || c.unicode() == 0x7f)
+            return tr("il nome contiene un carattere di controllo (%1)").arg(shownName(QString(c)));
     }
-    return !QDir::isAbsolutePath(name);
+    if (QDir::isAbsolutePath(name))
+        return tr("il nome è un percorso");
+    return QString();
+}
+
+bool QProjectArchive::isNewName(const QString &name)
+{
+    if (!isSafeName(name))
+        return false;
+    for (QChar c : name)
+        if (hidesWhatFollows(c.unicode()))
+            return false;
+    return true;
+}
+
+QString QProjectArchive::shownName(const QString &name)
+{
+    QString shown;
+    shown.reserve(name.size());
+    for (QChar c : name) {
+        if (hidesWhatFollows(c.unicode()))
+            shown += QStringLiteral("\\u") + QStringLiteral("%1").arg(uint(c.unicode()), 4, 16, QLatin1Char('0')).toUpper();
+        else
+            shown += c;
+    }
+    return shown;
+}
+
+QString QProjectArchive::plainName(const QString &name)
+{
+    QString plain = name;
+    plain.removeIf([](QChar c) { return hidesWhatFollows(c.unicode()); });
+    return plain;
 }
 
 void QProjectArchive::clear()
@@ -75,7 +128,7 @@ bool QProjectArchive::importFolder(const QString &folder, qint64 room, QString *
                 files += fi;
                 total += fi.size();
             } else if (refused.size() < kNamedEntries) {
-                refused += QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(fi.absoluteFilePath()), why);
+                refused += QStringLiteral("%1: %2").arg(shownName(QDir::toNativeSeparators(fi.absoluteFilePath())), why);
             } else {
                 ++unnamed;
             }
@@ -143,17 +196,24 @@ bool QProjectArchive::extractFiles(const QString &folder, QString *error) const
                  .arg(total)
                  .arg(maxFiles())
                  .arg(maxTotalBytes()));
+    } else if (const QStringList unnamed = unsafeNames(); !unnamed.isEmpty()) {
+        // A file of another system: unpacked short of these, the folder
+        // would be packed at the next save without them. The archive stays
+        // packed, whole, and is written back as it came.
+        note(tr("L'archivio del progetto contiene file il cui nome non può essere dato a un file qui:\n%1")
+                 .arg(unnamed.join(QLatin1Char('\n'))));
     } else {
         const QDir dir(folder);
         for (auto it = m_files.cbegin(); it != m_files.cend(); ++it) {
             // Names were checked when they came in; check again, the map is ours to trust only so far.
             if (!isSafeName(it.key())) {
-                note(tr("Nome di file non valido nell'archivio del progetto: %1").arg(it.key()));
+                note(tr("Nome di file non valido nell'archivio del progetto: %1").arg(shownName(it.key())));
                 continue;
             }
             const QString path = dir.filePath(it.key());
             if (QFileInfo(path).isSymLink()) {
-                note(tr("Il file %1 è un collegamento: non viene sostituito").arg(QDir::toNativeSeparators(path)));
+                note(tr("Il file %1 è un collegamento: non viene sostituito")
+                         .arg(shownName(QDir::toNativeSeparators(path))));
                 continue;
             }
             // The folder is a copy of what the project file holds, emptied at
@@ -165,6 +225,24 @@ bool QProjectArchive::extractFiles(const QString &folder, QString *error) const
     if (error)
         *error = first;
     return first.isEmpty();
+}
+
+QStringList QProjectArchive::unsafeNames() const
+{
+    QStringList named;
+    int more = 0;
+    for (auto it = m_files.cbegin(); it != m_files.cend(); ++it) {
+        const QString fault = nameFault(it.key());
+        if (fault.isEmpty())
+            continue;
+        if (named.size() < kNamedEntries)
+            named += QStringLiteral("%1: %2").arg(shownName(it.key()), fault);
+        else
+            ++more;
+    }
+    if (more > 0)
+        named += tr("e altri %1 file").arg(more);
+    return named;
 }
 
 bool QProjectArchive::withinBounds() const
@@ -210,8 +288,9 @@ bool QProjectArchive::read(QOrvDocReader &r)
 {
     clear();
     // The files and the modules share one allowance with the blocks of a
-    // newer version the file carries, all read before the archive (its
-    // last block); a module's own newer blocks are within its bytes.
+    // newer version the file carries: those read before the archive count
+    // here, those after it against what the archive took (see the end); a
+    // module's own newer blocks are within its bytes.
     qint64 left = maxTotalBytes() - qint64(r.unknownBytes());
     const auto withinAllowance = [&r, &left](const QByteArray &data) {
         left -= data.size();
@@ -223,10 +302,12 @@ bool QProjectArchive::read(QOrvDocReader &r)
     for (quint32 i = 0; i < nf && r.ok(); ++i) {
         const QString name = r.string(1024);
         const QByteArray data = r.bytes(quint32(maxTotalBytes()));
-        if (!withinAllowance(data))
+        if (!withinAllowance(data) || !r.ok())
             break;
-        if (!r.ok() || !isSafeName(name) || m_files.contains(name)) {
-            r.fail(QOrvDocReader::CauseName);
+        // A name this system cannot unpack is kept all the same: the archive
+        // then stays packed (extractFiles), written back as it came.
+        if (m_files.contains(name)) {
+            r.fail(QOrvDocReader::CauseName, tr("il file %1 è ripetuto").arg(shownName(name)));
             break;
         }
         m_files.insert(name, data);
@@ -244,12 +325,22 @@ bool QProjectArchive::read(QOrvDocReader &r)
         r.allowDocument();
         if (r.ok() && !module.setData(data, r))
             break;
-        if (!r.ok() || !isSafeName(name) || m_modules.contains(name)) {
-            r.fail(QOrvDocReader::CauseName);
+        if (!r.ok())
+            break;
+        // A module is written into the archive folder by its name when it
+        // is taken in: one that cannot be is refused.
+        const QString fault = nameFault(name);
+        if (!fault.isEmpty() || m_modules.contains(name)) {
+            r.fail(QOrvDocReader::CauseName, fault.isEmpty() ? tr("il modulo %1 è ripetuto").arg(shownName(name))
+                                                             : tr("il modulo %1: %2").arg(shownName(name), fault));
             break;
         }
         m_modules.insert(name, module);
     }
+    // What the file's own blocks of a newer version may still take, also
+    // those that come after the archive (as the writer puts them).
+    if (r.ok())
+        r.setArchiveBytes(maxTotalBytes() - qint64(r.unknownBytes()) - left);
     if (!r.ok())
         clear();
     return r.ok();

@@ -3,9 +3,12 @@
 // (packed at each write, unpacked when the folder is made again) and the
 // module documents a free-command file takes along.
 //
-// Entry names are plain file names. A name read from a file is refused when
-// it is empty, longer than 255 bytes, ".", "..", holds a separator, a colon,
-// a control character or one of <>"|?*, so unpacking never leaves the folder.
+// Entry names are plain file names. A name is unpacked only when it is not
+// empty, at most 255 bytes, not "." or "..", and holds no separator, colon,
+// control character or one of <>"|?*, so unpacking never leaves the folder.
+// A file of another system may carry other names: such an archive is read
+// and kept packed, never unpacked, and written back as it came; a name
+// given twice, or a module's name that cannot be unpacked, is refused.
 #include "orvdocglobal.h"
 
 #include <QByteArray>
@@ -27,6 +30,23 @@ public:
     bool operator!=(const QProjectArchive &o) const { return !(*this == o); }
 
     static bool isSafeName(const QString &name);
+    // Why a name cannot be unpacked here, in the program's language; empty
+    // when isSafeName takes it.
+    static QString nameFault(const QString &name);
+    // A name the program may give a new entry (a new or imported module, a
+    // renamed one): one isSafeName takes, without the characters that make
+    // a name show as another (C1 controls, bidirectional controls, line and
+    // paragraph separators: "fattura\u202Etxt.exe" shows as
+    // "fatturaexe.txt"). Names read from a file keep them.
+    static bool isNewName(const QString &name);
+    // A name as it is shown to the user: every control, bidirectional
+    // control and line or paragraph separator written as \uXXXX, so that
+    // what is shown is the name itself, never another.
+    static QString shownName(const QString &name);
+    // The name without the characters isNewName refuses for making it show
+    // as another: what a name made from a name read (a renamed copy) is
+    // built from.
+    static QString plainName(const QString &name);
 
     void clear();
     bool isEmpty() const { return m_files.isEmpty() && m_modules.isEmpty(); }
@@ -55,8 +75,9 @@ public:
     // see QOrvandoFileWriter::Scratch); false when one could not be written,
     // with the reason of the first failure (the file and the cause) in
     // *error. The files that can be written are written all the same. An
-    // archive of more files or bytes than maxFiles() and maxTotalBytes()
-    // writes nothing and says so.
+    // archive of more files or bytes than maxFiles() and maxTotalBytes(),
+    // or holding a name that cannot be unpacked (nameFault), writes nothing
+    // and says so, naming those entries.
     bool extractFiles(const QString &folder, QString *error = nullptr) const;
 
     // Modules
@@ -77,6 +98,9 @@ public:
 
 private:
     bool withinBounds() const;
+    // The files whose names cannot be unpacked, each with why (the first
+    // few, then how many more).
+    QStringList unsafeNames() const;
 
     QMap<QString, QByteArray> m_files;
     QMap<QString, QModuleDocM> m_modules;

@@ -39,7 +39,7 @@ QDlgAssociaMgl::QDlgAssociaMgl(QOrvandoDoc *workDoc, QWidget *parent)
             combo->setObjectName(QStringLiteral("cmbAssoc%1").arg(index));
             combo->addItem(tr("(nessuno)"), QString());
             for (const QString &m : modules)
-                combo->addItem(m, m);
+                combo->addItem(QProjectArchive::shownName(m), m);
             QString current;
             if (QModuleMglAssociation *a = fm->refModuleMglAssociation(index)) {
                 const QStringList names = a->listModulesAssociated();
@@ -74,7 +74,7 @@ bool QDlgAssociaMgl::setModule(int index, const QString &module)
     const int at = combo->findData(module);
     if (at < 0) {
         // A module not (yet) in the archive is still a name the user may give.
-        combo->addItem(module, module);
+        combo->addItem(QProjectArchive::shownName(module), module);
         combo->setCurrentIndex(combo->count() - 1);
     } else {
         combo->setCurrentIndex(at);

@@ -5,6 +5,7 @@
 #include "qorvextmodal.h"
 #include "qmoduledocm.h"
 #include "qorvandopicture.h"
+#include "qprojectarchive.h"
 #include "qwgtcolorass.h"
 
 #include <QDir>
@@ -22,6 +23,8 @@
 
 namespace {
 constexpr int kPreviewSide = 220;
+// A listed file's name, which its text shows escaped.
+constexpr int kFileNameRole = Qt::UserRole + 1;
 // A list icon is read whole and scaled down: a smaller allowance than the
 // preview's.
 constexpr qint64 kIconBytes = qint64(64) << 20;
@@ -147,23 +150,25 @@ QStringList QDlgModuleBrowser::files() const
 {
     QStringList list;
     for (int i = 0; i < m_pList->count(); ++i)
-        list << m_pList->item(i)->text();
+        list << m_pList->item(i)->data(kFileNameRole).toString();
     return list;
 }
 
 QString QDlgModuleBrowser::selectedFile() const
 {
     const QListWidgetItem *item = m_pList->currentItem();
-    return item ? item->text() : QString();
+    return item ? item->data(kFileNameRole).toString() : QString();
 }
 
 bool QDlgModuleBrowser::selectFile(const QString &name)
 {
-    const QList<QListWidgetItem *> found = m_pList->findItems(name, Qt::MatchExactly);
-    if (found.isEmpty())
-        return false;
-    m_pList->setCurrentItem(found.first());
-    return true;
+    for (int i = 0; i < m_pList->count(); ++i) {
+        if (m_pList->item(i)->data(kFileNameRole).toString() == name) {
+            m_pList->setCurrentRow(i);
+            return true;
+        }
+    }
+    return false;
 }
 
 void QDlgModuleBrowser::associate(QWgtColorAss *row, const QString &name)
@@ -175,7 +180,8 @@ void QDlgModuleBrowser::associate(QWgtColorAss *row, const QString &name)
         row->setProperty("colourDescription", row->description());
     const QString colour = row->property("colourDescription").toString();
     row->setModuleName(name);
-    row->setDescription(name.isEmpty() ? colour : colour + QStringLiteral("  \u2190  ") + name);
+    row->setDescription(name.isEmpty() ? colour
+                                       : colour + QStringLiteral("  \u2190  ") + QProjectArchive::shownName(name));
     row->setToolTip(row->description());
     updateButtons();
 }
@@ -185,10 +191,11 @@ bool QDlgModuleBrowser::deleteSelected()
     const QString name = selectedFile();
     if (name.isEmpty())
         return false;
-    if (QOrvandoMessageBox(tr("Eliminare il file %1 ?").arg(name), this).execWarning() != QMessageBox::Yes)
+    const QString shown = QProjectArchive::shownName(name);
+    if (QOrvandoMessageBox(tr("Eliminare il file %1 ?").arg(shown), this).execWarning() != QMessageBox::Yes)
         return false;
     if (!QFile::remove(QDir(m_strFolder).filePath(name))) {
-        QOrvandoMessageBox(tr("Il file %1 non si può eliminare").arg(name), this).execWarningOk();
+        QOrvandoMessageBox(tr("Il file %1 non si può eliminare").arg(shown), this).execWarningOk();
         return false;
     }
     for (QWgtColorAss *row : std::as_const(m_listRows))
@@ -209,7 +216,10 @@ void QDlgModuleBrowser::refresh()
         // pattern, and reading it could wait for good.
         if (!entry.isFile())
             continue;
-        auto *item = new QListWidgetItem(entry.fileName(), m_pList);
+        // Shown as itself: a name that holds a bidirectional control or a
+        // line separator is shown with it escaped, never as another name.
+        auto *item = new QListWidgetItem(QProjectArchive::shownName(entry.fileName()), m_pList);
+        item->setData(kFileNameRole, entry.fileName());
         if (m_nKind != QModuleManage::eKindStitch) {
             // Read on the file opened: the file listed may have been
             // replaced since.

@@ -1,5 +1,7 @@
 #include "qdlgmodulemanage.h"
 
+#include "qprojectarchive.h"
+
 #include "qmoduledocc.h"
 #include "qorvandomessagebox.h"
 #include "qorvextmodal.h"
@@ -21,7 +23,7 @@ QDlgModuleManage::QDlgModuleManage(QModuleDocC *module, QOrvandoDoc *doc, QOrvan
     Q_UNUSED(mode);
     Q_UNUSED(flags);
     setObjectName(QStringLiteral("QDlgModuleManageClass"));
-    setWindowTitle(tr("Modulo: %1").arg(module ? module->refDocInfo()->getName() : QString()));
+    setWindowTitle(tr("Modulo: %1").arg(module ? QProjectArchive::shownName(module->refDocInfo()->getName()) : QString()));
     QOrvExtModal::setHouseFrame(this);
     setModal(true);
     if (module)

@@ -1,5 +1,7 @@
 #include "qdlgmodulemglmanage.h"
 
+#include "qprojectarchive.h"
+
 #include "qorvandodoc.h"
 #include "qorvandomessagebox.h"
 #include "qorvextmodal.h"
@@ -29,7 +31,8 @@ QDlgModuleMglManage::QDlgModuleMglManage(QModuleDocM *module, QOrvandoDoc *doc, 
     Q_UNUSED(copy);
     Q_UNUSED(newModule);
     setObjectName(QStringLiteral("QDlgModuleMglManageClass"));
-    setWindowTitle(tr("PAT maglia: %1").arg(module ? module->refDocInfo()->getName() : QString()));
+    setWindowTitle(
+        tr("PAT maglia: %1").arg(module ? QProjectArchive::shownName(module->refDocInfo()->getName()) : QString()));
     QOrvExtModal::setHouseFrame(this);
     setModal(true);
     if (module)
@@ -178,7 +181,8 @@ int QDlgModuleMglManage::exec()
 {
     if (m_pModule && !m_pModule->isValid()) {
         QOrvandoMessageBox(tr("Il modulo %1 non si può aprire: %2")
-                               .arg(m_pModule->refDocInfo()->getName(), m_pModule->parseError()),
+                               .arg(QProjectArchive::shownName(m_pModule->refDocInfo()->getName()),
+                                    m_pModule->parseError()),
                            parentWidget())
             .execWarningOk();
         setResult(QDialog::Rejected);
@@ -186,7 +190,7 @@ int QDlgModuleMglManage::exec()
     }
     if (!fitsGrid()) {
         QOrvandoMessageBox(tr("Il modulo %1 misura %2 x %3: l'editor apre moduli fino a %4 x %4")
-                               .arg(m_edited.refDocInfo()->getName())
+                               .arg(QProjectArchive::shownName(m_edited.refDocInfo()->getName()))
                                .arg(m_edited.getWidth())
                                .arg(m_edited.getHeight())
                                .arg(kMaxGridSide),

@@ -103,15 +103,18 @@ QString QModuleManage::checkedName(const QString &typed, int kind)
     if (!name.endsWith(fileExtension(kind), Qt::CaseInsensitive))
         name += fileExtension(kind);
     // The rule the project's save packs the folder by: a file it could not
-    // carry would stop every save until the user moved it away.
-    return QProjectArchive::isSafeName(name) ? name : QString();
+    // carry would stop every save until the user moved it away. A name
+    // made here also shows as itself: no control, bidirectional control or
+    // line separator ("fattura\u202Etxt.exe" shows as "fatturaexe.txt").
+    return QProjectArchive::isNewName(name) ? name : QString();
 }
 
 QString QModuleManage::invalidNameText(const QString &name)
 {
     return tr("Nome non valido: %1\nIl nome di un modulo non può iniziare con un punto, contenere .. né uno di "
-              "/ \\ : * ? \" < > |, né caratteri di controllo, e non può superare i 255 byte.")
-        .arg(name);
+              "/ \\ : * ? \" < > |, né caratteri di controllo, di direzione del testo o di fine riga, e non può "
+              "superare i 255 byte.")
+        .arg(QProjectArchive::shownName(name));
 }
 
 void QModuleManage::setFileHook(FileHook hook)
@@ -133,7 +136,7 @@ bool QModuleManage::confirmOverwrite(const QString &path) const
 {
     if (!QFileInfo::exists(path))
         return true;
-    return QOrvandoMessageBox(tr("Il file %1 esiste già: sostituirlo ?").arg(QFileInfo(path).fileName()), m_pParent)
+    return QOrvandoMessageBox(tr("Il file %1 esiste già: sostituirlo ?").arg(QProjectArchive::shownName(QFileInfo(path).fileName())), m_pParent)
                .execWarning()
            == QMessageBox::Yes;
 }
@@ -273,14 +276,15 @@ int QModuleManage::importModule(int kind, int mode)
     if (kind == eKindStitch) {
         QModuleDocM module;
         if (!m_pDoc || !m_pDoc->loadModuleM(&module, source) || !module.isValid()) {
-            m_strError = tr("%1 non è un PAT maglia: %2").arg(QFileInfo(source).fileName(), module.parseError());
+            m_strError = tr("%1 non è un PAT maglia: %2")
+                             .arg(QProjectArchive::shownName(QFileInfo(source).fileName()), module.parseError());
             QOrvandoMessageBox(m_strError, m_pParent).execWarningOk();
             return 0;
         }
         if (!confirmOverwrite(target))
             return 0;
         if (!m_pDoc->saveModuleM(target, &module)) {
-            m_strError = tr("Il modulo %1 non è stato salvato: %2").arg(name, m_pDoc->lastError());
+            m_strError = tr("Il modulo %1 non è stato salvato: %2").arg(QProjectArchive::shownName(name), m_pDoc->lastError());
             QOrvandoMessageBox(m_strError, m_pParent).execWarningOk();
             return 0;
         }
@@ -288,7 +292,7 @@ int QModuleManage::importModule(int kind, int mode)
     }
     QModuleDocC picture;
     if (!picture.load(source)) {
-        m_strError = tr("%1 non è un'immagine").arg(QFileInfo(source).fileName());
+        m_strError = tr("%1 non è un'immagine").arg(QProjectArchive::shownName(QFileInfo(source).fileName()));
         QOrvandoMessageBox(m_strError, m_pParent).execWarningOk();
         return 0;
     }
@@ -296,7 +300,7 @@ int QModuleManage::importModule(int kind, int mode)
         return 0;
     QString why;
     if (!picture.save(target, &why)) {
-        m_strError = tr("Il modulo %1 non è stato salvato: %2").arg(name, why);
+        m_strError = tr("Il modulo %1 non è stato salvato: %2").arg(QProjectArchive::shownName(name), why);
         QOrvandoMessageBox(m_strError, m_pParent).execWarningOk();
         return 0;
     }

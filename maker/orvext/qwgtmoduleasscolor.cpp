@@ -9,6 +9,7 @@
 #include "qorvandodoc.h"
 #include "qorvandomachine.h"
 #include "qorvandomessagebox.h"
+#include "qprojectarchive.h"
 #include "qprojectdoc.h"
 
 #include <QComboBox>
@@ -24,6 +25,8 @@ namespace {
 constexpr int kPreviewSide = 40;
 constexpr int kStitchModuleSide = 8; // a module made from a stitch: 8 x 8 cells
 constexpr int kStitchNameRole = Qt::UserRole + 1;
+// A file entry's name, which its text shows escaped (QProjectArchive::shownName).
+constexpr int kFileNameRole = Qt::UserRole + 2;
 } // namespace
 
 QWgtModuleAssColor::QWgtModuleAssColor(QOrvandoDoc *doc, QOrvandoMachine *machine, QWidget *parent)
@@ -77,7 +80,7 @@ QWgtModuleAssColor::QWgtModuleAssColor(QOrvandoDoc *doc, QOrvandoMachine *machin
     connect(m_pAll, &QPushButton::clicked, this, [this]() {
         // The module chosen in the list takes the place of this colour's
         // module in every colour that uses it.
-        const QString chosen = m_pCombo->currentText();
+        const QString chosen = m_pCombo->currentData(kFileNameRole).toString();
         if (!m_pModule || m_pCombo->currentData().toInt() != eEntryFile)
             return;
         const QString pathNew = QDir(archiveDir()).filePath(chosen);
@@ -123,7 +126,7 @@ void QWgtModuleAssColor::setModuleName(const QString &name)
 {
     m_strModule = name;
     const QSignalBlocker block(m_pCombo);
-    const int row = m_pCombo->findText(name);
+    const int row = name.isEmpty() ? -1 : m_pCombo->findData(name, kFileNameRole);
     m_pCombo->setCurrentIndex(row >= 0 ? row : 0);
 }
 
@@ -148,7 +151,8 @@ void QWgtModuleAssColor::updateModulePreview(bool emitRefresh)
         const QImage shown = zoom > 1 ? img.scaled(img.size() * zoom)
                                       : img.scaled(kPreviewSide, kPreviewSide, Qt::KeepAspectRatio);
         m_pPreview->setPixmap(QPixmap::fromImage(shown));
-        m_pPreview->setToolTip(tr("%1: %2 x %3").arg(m_strModule).arg(img.width()).arg(img.height()));
+        m_pPreview->setToolTip(
+            tr("%1: %2 x %3").arg(QProjectArchive::shownName(m_strModule)).arg(img.width()).arg(img.height()));
     } else {
         m_pPreview->clear();
         m_pPreview->setToolTip(tr("Nessun modulo"));
@@ -181,13 +185,15 @@ void QWgtModuleAssColor::updateComboBox()
             m_pCombo->addItem(tr("%1 (nuovo modulo)").arg(text), eEntryStitch);
             m_pCombo->setItemData(m_pCombo->count() - 1, text, kStitchNameRole);
         }
-    m_pCombo->setCurrentIndex(qMax(0, m_pCombo->findText(m_strModule)));
+    m_pCombo->setCurrentIndex(m_strModule.isEmpty() ? 0 : qMax(0, m_pCombo->findData(m_strModule, kFileNameRole)));
 }
 
 void QWgtModuleAssColor::addFileEntry(const QString &name)
 {
-    if (m_pCombo->findText(name) < 0)
-        m_pCombo->addItem(name, eEntryFile);
+    if (m_pCombo->findData(name, kFileNameRole) >= 0)
+        return;
+    m_pCombo->addItem(QProjectArchive::shownName(name), eEntryFile);
+    m_pCombo->setItemData(m_pCombo->count() - 1, name, kFileNameRole);
 }
 
 QString QWgtModuleAssColor::moduleFromStitch(const QString &stitch)
@@ -219,7 +225,7 @@ QString QWgtModuleAssColor::moduleFromStitch(const QString &stitch)
 
 void QWgtModuleAssColor::setupUiGuiMap()
 {
-    setToolTip(m_pModule ? tr("Colore %1: modulo %2").arg(m_nIndex).arg(m_strModule)
+    setToolTip(m_pModule ? tr("Colore %1: modulo %2").arg(m_nIndex).arg(QProjectArchive::shownName(m_strModule))
                          : tr("Colore %1: nessun modulo").arg(m_nIndex));
 }
 
@@ -255,7 +261,7 @@ void QWgtModuleAssColor::storeAssociation()
 void QWgtModuleAssColor::onComboChosen(int row)
 {
     const int entry = m_pCombo->itemData(row).toInt();
-    const QString name = m_pCombo->itemText(row);
+    const QString name = m_pCombo->itemData(row, kFileNameRole).toString();
     if (entry == eEntryNone) {
         const bool had = m_pModule != nullptr;
         m_pModule.reset();

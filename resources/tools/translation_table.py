@@ -1597,4 +1597,22 @@ T.update({
 "il suo passo nel nuovo disegno ha già un'altra modifica": ("its step in the new drawing already holds another change", "su paso en el nuevo dibujo ya tiene otra modificación", "其在新图案中的步已有另一处修改"),
 "su passi che il nuovo disegno non ha più": ("on steps the new drawing no longer has", "en pasos que el nuevo dibujo ya no tiene", "位于新图案已不再有的步上"),
 "Associazione moduli": ("Module association", "Asociación de módulos", "模块关联"),
+# A document that reads is written back as read; archive names of another system kept packed; names that show as another.
+T.update({
+"%1 (%2)": ("%1 (%2)", "%1 (%2)", "%1（%2）"),
+"il disegno è di %1 aghi x %2 ranghi, l'intestazione ne dichiara %3 x %4": ("the drawing is %1 needles x %2 ranks, the header states %3 x %4", "el dibujo es de %1 agujas x %2 rangos, el encabezado declara %3 x %4", "图案为 %1 针 x %2 行，文件头声明为 %3 x %4"),
+"il file è di %1 aghi x %2 righe, l'intestazione ne dichiara %3 x %4": ("the file is %1 needles x %2 lines, the header states %3 x %4", "el archivo es de %1 agujas x %2 líneas, el encabezado declara %3 x %4", "文件为 %1 针 x %2 行，文件头声明为 %3 x %4"),
+"il file porta %1 celle, l'intestazione ne dichiara %2 aghi x %3 righe": ("the file carries %1 cells, the header states %2 needles x %3 lines", "el archivo contiene %1 celdas, el encabezado declara %2 agujas x %3 líneas", "文件包含 %1 个单元，文件头声明为 %2 针 x %3 行"),
+"il nome è vuoto": ("the name is empty", "el nombre está vacío", "名称为空"),
+"il nome indica una cartella": ("the name stands for a folder", "el nombre indica una carpeta", "该名称表示文件夹"),
+"il nome supera i 255 byte": ("the name exceeds 255 bytes", "el nombre supera los 255 bytes", "名称超过 255 字节"),
+"il nome contiene il carattere «%1»": ("the name contains the character «%1»", "el nombre contiene el carácter «%1»", "名称包含字符“%1”"),
+"il nome contiene un carattere di controllo (%1)": ("the name contains a control character (%1)", "el nombre contiene un carácter de control (%1)", "名称包含控制字符（%1）"),
+"il nome è un percorso": ("the name is a path", "el nombre es una ruta", "名称是一个路径"),
+"L'archivio del progetto contiene file il cui nome non può essere dato a un file qui:\n%1": ("The project's archive holds files whose names no file can have here:\n%1", "El archivo del proyecto contiene archivos cuyo nombre no puede darse a un archivo aquí:\n%1", "项目归档中包含无法在此处用作文件名的文件：\n%1"),
+"e altri %1 file": ("and %1 more files", "y otros %1 archivos", "以及另外 %1 个文件"),
+"il file %1 è ripetuto": ("the file %1 is given twice", "el archivo %1 está repetido", "文件 %1 重复"),
+"il modulo %1 è ripetuto": ("the module %1 is given twice", "el módulo %1 está repetido", "模块 %1 重复"),
+"il modulo %1: %2": ("the module %1: %2", "el módulo %1: %2", "模块 %1：%2"),
+"Nome non valido: %1\nIl nome di un modulo non può iniziare con un punto, contenere .. né uno di / \\ : * ? \" < > |, né caratteri di controllo, di direzione del testo o di fine riga, e non può superare i 255 byte.": ("Invalid name: %1\nA module's name may not start with a dot, contain .. or any of / \\ : * ? \" < > |, nor control, text-direction or line-end characters, and may not exceed 255 bytes.", "Nombre no válido: %1\nEl nombre de un módulo no puede empezar por un punto, contener .. ni ninguno de / \\ : * ? \" < > |, ni caracteres de control, de dirección del texto o de fin de línea, y no puede superar los 255 bytes.", "名称无效：%1\n模块名称不能以点开头，不能包含 .. 或 / \\ : * ? \" < > | 中的任何字符，也不能包含控制字符、文本方向字符或换行字符，且不能超过 255 字节。"),
 })

@@ -603,7 +603,9 @@ void TstAppInstance::leftoverStartLock()
 // starts. A settings file that is a link to a valid one is read through it.
 // A settings folder that cannot be made (a file in its place, which holds as
 // root too) lost every choice at every start with nothing said: it is told
-// once, and the start goes on.
+// once, and the start goes on. So is a settings file, either one alone,
+// that opens for writing but keeps no write (a link into /proc: as root the
+// toolkit's check passes and every write fails).
 void TstAppInstance::settingsFiles_data()
 {
     QTest::addColumn<QString>("which");
@@ -615,6 +617,10 @@ void TstAppInstance::settingsFiles_data()
     QTest::newRow("settings, as large as the bound") << "settings" << "at the bound";
     QTest::newRow("settings, a link to a valid settings file") << "settings" << "link";
     QTest::newRow("settings folder, a file") << "settings" << "folder a file";
+    // A file that opens for writing but whose write is never kept, as root
+    // finds a link into /proc: each of the two files alone.
+    QTest::newRow("settings, a link into /proc") << "settings" << "proc link";
+    QTest::newRow("environment settings, a link into /proc") << "environment settings" << "proc link";
 }
 
 void TstAppInstance::settingsFiles()
@@ -670,6 +676,10 @@ void TstAppInstance::settingsFiles()
         QVERIFY(QDir().rename(folder, aside));
         QFile f(folder);
         QVERIFY(f.open(QIODevice::WriteOnly) && f.write("non una cartella") > 0);
+    } else if (kind == QLatin1String("proc link")) {
+        // The process's own name: it may write it, never replace it.
+        QFile::remove(path);
+        QVERIFY(QFile::link(QStringLiteral("/proc/self/comm"), path));
     }
 
     QProcess p;
@@ -704,10 +714,12 @@ void TstAppInstance::settingsFiles()
     }
     // Told once, naming the settings file and its folder; nothing else is.
     const int advisors = int(said.count(QStringLiteral("ADVISOR")));
-    if (kind == QLatin1String("folder a file")) {
+    if (kind == QLatin1String("folder a file") || kind == QLatin1String("proc link")) {
         QVERIFY2(advisors == 1 && said.contains(QDir::toNativeSeparators(folder))
                      && said.contains(info.fileName() + QLatin1Char(' ')),
                  qPrintable(said));
+        if (kind == QLatin1String("proc link"))
+            QVERIFY(QFileInfo(path).isSymLink());
     } else {
         QVERIFY2(advisors == 0, qPrintable(said));
     }

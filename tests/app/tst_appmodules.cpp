@@ -43,6 +43,7 @@
 #include "qorvandomessagebox.h"
 #include "qorvandoregistry.h"
 #include "qorvextmodal.h"
+#include "qprojectarchive.h"
 #include "qprojectdoc.h"
 #include "qprojectimage.h"
 #include "qwgtcolorass.h"
@@ -59,6 +60,7 @@
 #include <QGraphicsScene>
 #include <QComboBox>
 #include <QLabel>
+#include <QListWidget>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QSpinBox>
@@ -288,6 +290,7 @@ private slots:
     void colourRowMakesAModuleFromAStitch();
     void openWithoutAModuleMarksOnlyAChangedFolder_data();
     void openWithoutAModuleMarksOnlyAChangedFolder();
+    void nameThatShowsAsAnotherIsListedAsItself();
     void archiveLinkToAFifoIsNotWaitedOn_data();
     void archiveLinkToAFifoIsNotWaitedOn();
 
@@ -1099,6 +1102,13 @@ void TstAppModules::namesTheArchiveCannotCarryAreRefused_data()
     QTest::newRow("Salva selezione: straight into the archive folder") << "selection" << "archive" << "rombo.bmp"
                                                                        << true;
     QTest::newRow("Salva selezione: a:b.bmp elsewhere") << "selection" << "outside" << "a:b.bmp" << true;
+    // Names that show as another: made here, they are refused too.
+    QTest::newRow("Importa modulo: a right-to-left override")
+        << "import" << "archive" << QStringLiteral("fattura\u202Etxt.bmp") << false;
+    QTest::newRow("Nuovo PAT maglia: a C1 control") << "stitch" << "archive" << QStringLiteral("a\u0085b") << false;
+    QTest::newRow("Nuovo pat: a line separator") << "cylinder" << "archive" << QStringLiteral("a\u2028b") << false;
+    QTest::newRow("Salva selezione: a left-to-right embedding in the archive folder")
+        << "selection" << "archive" << QStringLiteral("a\u202Ab.bmp") << false;
 }
 
 // The module commands make into the archive folder only files the project
@@ -1168,7 +1178,11 @@ void TstAppModules::namesTheArchiveCannotCarryAreRefused()
         QCOMPARE(m_warnings, QStringList());
     } else {
         QCOMPARE(m_warnings.size(), 1);
-        QVERIFY2(m_warnings.first().contains(name), qPrintable(m_warnings.first()));
+        // Named as it is, every character that would hide or turn what
+        // follows written out.
+        const QString shown = QProjectArchive::shownName(name);
+        QVERIFY2(m_warnings.first().contains(shown), qPrintable(m_warnings.first()));
+        QVERIFY2(shown == name || !m_warnings.first().contains(name), qPrintable(m_warnings.first()));
         QCOMPARE(listing(), before);
     }
 
@@ -1910,6 +1924,60 @@ void TstAppModules::archiveLinkToAFifoIsNotWaitedOn()
         QCOMPARE(info, QStringLiteral("4 x 4"));
     }
     QVERIFY(!active()->isModified());
+}
+
+// A module whose name holds a right-to-left override (a project of another
+// system brought it; it is unpacked as ever) is listed as itself, the
+// override written out: what the list shows is what the escaped name
+// shows, never what the name would show as. Its deletion names it so too.
+void TstAppModules::nameThatShowsAsAnotherIsListedAsItself()
+{
+    const QString name = QStringLiteral("fattura\u202Epmb.exe.bmp");
+    const QString shown = QProjectArchive::shownName(name);
+    QCOMPARE(shown, QStringLiteral("fattura\\u202Epmb.exe.bmp"));
+    QImage module(4, 4, QImage::Format_Indexed8);
+    module.setColorTable(plane().colorTable());
+    module.fill(8);
+    QVERIFY(module.save(archive() + QLatin1Char('/') + name, "BMP"));
+    QDlgOpzioniMod::setTestHook([](QDlgOpzioniMod &) { return int(QDlgOpzioniMod::eOpen); });
+    QOrvandoMessageBox::setTestHook([this](const QOrvandoAdvisorRequest &r) {
+        m_warnings << r.texts.join(QLatin1Char(' '));
+        return int(r.buttons & QMessageBox::Yes ? QMessageBox::Yes : r.defaultButton);
+    });
+    QImage listedAs, escaped, spoofed;
+    QStringList listed;
+    QDlgModuleBrowser::setTestHook([&](QDlgModuleBrowser &b) {
+        listed = b.files();
+        auto *list = b.findChild<QListWidget *>();
+        if (!list || list->count() != 1)
+            return int(QModuleManage::eOpenNone);
+        QListWidgetItem *item = list->item(0);
+        item->setSelected(false);
+        list->setCurrentItem(nullptr);
+        const QString text = item->text();
+        listedAs = list->grab().toImage();
+        item->setText(shown);
+        escaped = list->grab().toImage();
+        item->setText(name);
+        spoofed = list->grab().toImage();
+        item->setText(text);
+        b.selectFile(name);
+        b.deleteSelected();
+        return int(QModuleManage::eOpenNone);
+    });
+    m_warnings.clear();
+    m_window->actionByText(QStringLiteral("Gestione moduli"))->trigger();
+    QOrvandoMessageBox::setTestHook([this](const QOrvandoAdvisorRequest &r) {
+        m_warnings << r.texts.join(QLatin1Char(' '));
+        return int(r.defaultButton);
+    });
+    QCOMPARE(listed, QStringList{name});
+    QVERIFY(!listedAs.isNull());
+    QVERIFY(listedAs == escaped);
+    QVERIFY(listedAs != spoofed);
+    QVERIFY(!QFileInfo::exists(archive() + QLatin1Char('/') + name));
+    QVERIFY2(!m_warnings.isEmpty() && m_warnings.first().contains(shown) && !m_warnings.first().contains(name),
+             qPrintable(m_warnings.value(0)));
 }
 
 QTEST_MAIN(TstAppModules)

@@ -6,6 +6,7 @@
 
 #include "support/demomachine.h"
 #include "support/newprojectanswers.h"
+#include "support/projectblocks.h"
 #include "support/readonlyfolder.h"
 
 #include "core/qorvandoprompt.h"
@@ -26,6 +27,7 @@
 #include "qorvandomdiarea.h"
 #include "qorvandomessagebox.h"
 #include "qorvandoregistry.h"
+#include "orvdoctags.h"
 #include "qprojectdoc.h"
 
 #include <QDockWidget>
@@ -350,6 +352,30 @@ void TstAppProjectCycle::importRefusals()
     QVERIFY2(refused.first().startsWith(QStringLiteral("Importazione progetto fallita.\n")), qPrintable(refused.first()));
     QVERIFY2(refused.first().contains(QDir::toNativeSeparators(damaged)), qPrintable(refused.first()));
     QVERIFY2(refused.first().contains(QStringLiteral("troppo corto")), qPrintable(refused.first()));
+
+    // A project whose header states its drawing's size but whose drawing
+    // block is missing: read as it is, it would be written into a copy
+    // that does not open. Refused with the reason; nothing is written.
+    m_prompts.clear();
+    {
+        QProjectDoc doc;
+        QVERIFY(QOrvandoDoc::loadProjectFile(active()->currentFile(), doc));
+        QFile undrawn(m_dir.filePath(QStringLiteral("Senzadisegno.orv")));
+        QVERIFY(undrawn.open(QIODevice::WriteOnly));
+        const QByteArray file = testsupport::projectFileWithBlock(doc, orvDocTag("MTRX"), std::nullopt);
+        QVERIFY(!file.isEmpty());
+        undrawn.write(file);
+    }
+    m_answers << m_dir.filePath(QStringLiteral("Senzadisegno.orv")) << target;
+    m_window->importProject();
+    const QStringList undrawn = messages(QMessageBox::Critical);
+    QCOMPARE(undrawn.size(), 1);
+    QVERIFY2(undrawn.first().startsWith(QStringLiteral("Importazione progetto fallita.\n"))
+                 && undrawn.first().contains(QStringLiteral("Senzadisegno.orv"))
+                 && undrawn.first().contains(QStringLiteral("l'intestazione ne dichiara")),
+             qPrintable(undrawn.first()));
+    QVERIFY(messages(QMessageBox::Information).isEmpty());
+    QVERIFY(!QFileInfo::exists(target + QStringLiteral("/Senzadisegno.orv")));
 
     // The open project is never overwritten by an import.
     m_prompts.clear();

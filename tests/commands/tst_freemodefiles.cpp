@@ -69,6 +69,7 @@ private slots:
     void importedAssociations();
     void reconciliationOfClamps_data();
     void reconciliationOfClamps();
+    void renamedModuleShowsAsItself();
     void demoGuidesKeepTheirLinks_data();
     void demoGuidesKeepTheirLinks();
 
@@ -473,8 +474,13 @@ void TstFreeModeFiles::refusedFiles()
             info->setDiameter(info->getDiameter() + 1);
         else if (damage == QLatin1String("step"))
             doc.refCommands()->addCommandStep(2, doc.getHeight() / feeds());
-        else if (damage == QLatin1String("needles"))
+        else if (damage == QLatin1String("needles")) {
+            // A file of another needle count, whole: its cells are of that count.
             info->setNeedles(info->getNeedles() - 8);
+            const qsizetype cells = qsizetype(info->getNeedles()) * doc.getHeight();
+            doc.stitchCells.resize(cells);
+            doc.stitchInfo.resize(cells);
+        }
         else if (damage == QLatin1String("cells"))
             doc.stitchCells.resize(doc.stitchCells.size() - 1);
         else if (damage == QLatin1String("command"))
@@ -905,6 +911,40 @@ void TstFreeModeFiles::reconciliationOfClamps()
         QVERIFY(!work()->refCommands()->hasCommandPoint(3, 7, 3));
         QVERIFY(!work()->refCommands()->refCommandPoint(2, 5, 1)->hasPointPinzaAp());
     }
+}
+
+// A module whose name holds a right-to-left override (another system's) is
+// exported and imported by that name; when the name is taken, the name the
+// import makes for it shows as itself (the override left out), and the
+// message names both written out.
+void TstFreeModeFiles::renamedModuleShowsAsItself()
+{
+    fillCommitted();
+    const QString name = QStringLiteral("mod\u202EB.mmg");
+    QProjectFreeMode *P = m_window->projectDoc()->refFreeMode();
+    QModuleMglAssociation *five = P->refModuleMglAssociation(5);
+    QVERIFY(five && !five->listRanges().isEmpty());
+    five->setModulesAssociated(five->listRanges().first(), name);
+    *work()->refFreeMode() = *P;
+    QFile module(m_archive + QLatin1Char('/') + name);
+    QVERIFY(module.open(QIODevice::WriteOnly));
+    module.write("MODULE-B");
+    module.close();
+    const QString path = exportSteps(3, 2, QStringLiteral("passi.ofm"));
+    QVERIFY(!path.isEmpty());
+    QFreeModeDoc doc;
+    QVERIFY(QOrvDocFile::loadFreeMode(path, doc));
+    QCOMPARE(doc.refProjectArchive()->listModuleM(), QStringList{name});
+    m_advisors.clear();
+
+    QVERIFY(importFile(path, 1, 2));
+    const QString plain = QStringLiteral("modB(1).mmg");
+    QVERIFY(QFileInfo::exists(m_archive + QLatin1Char('/') + plain));
+    QStringList told;
+    for (const QOrvandoAdvisorRequest &r : std::as_const(m_advisors))
+        if (r.advisor == QLatin1String("execFreeCmdModeAdvisor") && r.caseNo == QOrvandoMessageBox::eFreeCmdModuleRenamed)
+            told = r.texts;
+    QCOMPARE(told, (QStringList{QStringLiteral("mod\\u202EB.mmg"), plain}));
 }
 
 void TstFreeModeFiles::demoGuidesKeepTheirLinks_data()

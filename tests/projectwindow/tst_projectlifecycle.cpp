@@ -5,6 +5,7 @@
 // plane image.
 
 #include "support/demomachine.h"
+#include "support/projectblocks.h"
 #include "support/readonlyfolder.h"
 
 #include "core/qorvandoprompt.h"
@@ -86,6 +87,28 @@ qsizetype appendToBody(const QString &path, const QByteArray &after)
     return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(file) == file.size() ? body.size() : -1;
 }
 
+// The project file at path written again with an archive of these files
+// (names as they come, none checked) in place of the one it had.
+bool withArchiveFiles(const QString &path, const QList<QPair<QString, QByteArray>> &files)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return false;
+    QProjectDoc doc;
+    if (!QOrvDocFile::parseProject(f.readAll(), doc))
+        return false;
+    f.close();
+    QOrvDocWriter archive;
+    archive.u32(quint32(files.size()));
+    for (const auto &file : files) {
+        archive.string(file.first);
+        archive.bytes(file.second);
+    }
+    archive.u32(0); // no modules
+    const QByteArray file = testsupport::projectFileWithBlock(doc, TagArchive, archive.data());
+    return !file.isEmpty() && f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(file) == file.size();
+}
+
 // A file's bytes; empty when it cannot be read.
 QByteArray contentOf(const QString &file)
 {
@@ -154,6 +177,8 @@ private slots:
     void archiveLivesInItsFolderWhileOpen();
     void archiveEntriesTheProjectCannotCarry_data();
     void archiveEntriesTheProjectCannotCarry();
+    void archiveNamesOfAnotherSystem_data();
+    void archiveNamesOfAnotherSystem();
     void archiveFolderLeavesRoomForNewerBlocks_data();
     void archiveFolderLeavesRoomForNewerBlocks();
     void archiveFolderGoneAtTheSave_data();
@@ -1076,7 +1101,8 @@ void TstProjectLifeCycle::archiveEntriesTheProjectCannotCarry()
     QCOMPARE(contentOf(path), saved);
     QVERIFY(present());
     const QString shown = lastMessage();
-    const QString line = QDir::toNativeSeparators(entry) + QStringLiteral(": ");
+    // Named as it is: a tab in it written out.
+    const QString line = QProjectArchive::shownName(QDir::toNativeSeparators(entry)) + QStringLiteral(": ");
     QVERIFY2(shown.contains(line) && shown.section(line, 1).section(QLatin1Char('\n'), 0, 0).contains(why),
              qPrintable(shown));
     QVERIFY2(!shown.contains(QStringLiteral("trama.pat")), qPrintable(shown));
@@ -1103,6 +1129,72 @@ void TstProjectLifeCycle::archiveEntriesTheProjectCannotCarry()
     QVERIFY(!back.refProjectArchive()->listFiles().contains(name));
     if (kind == QLatin1String("link"))
         QCOMPARE(contentOf(target), QByteArray("BM1234"));
+}
+
+void TstProjectLifeCycle::archiveNamesOfAnotherSystem_data()
+{
+    QTest::addColumn<QString>("name");    // the second entry, beside buono.bmp
+    QTest::addColumn<QString>("outcome"); // "unpacked", "packed", "refused"
+    QTest::addColumn<QString>("said");    // what the message says of it
+    QTest::newRow("a colon") << "a:b.bmp" << "packed" << "a:b.bmp: il nome contiene il carattere «:»";
+    QTest::newRow("a tab") << "a\tb.bmp" << "packed" << "a\\u0009b.bmp: il nome contiene un carattere di controllo";
+    QTest::newRow("a right-to-left override")
+        << QStringLiteral("fattura\u202Etxt.exe") << "unpacked" << QString();
+    QTest::newRow("a C1 control") << QStringLiteral("a\u0085b.bmp") << "unpacked" << QString();
+    QTest::newRow("a repeated name") << "buono.bmp" << "refused" << "il file buono.bmp è ripetuto";
+}
+
+// A project file of another system may carry archive names this system
+// cannot give a file: it opens with its archive kept packed, the message
+// naming the entries and why, and a save writes every entry back byte for
+// byte. A name this system can give a file, whatever it shows as, is
+// unpacked and saved as ever. A name given twice is damage: refused,
+// named.
+void TstProjectLifeCycle::archiveNamesOfAnotherSystem()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, outcome);
+    QFETCH(QString, said);
+    static int run = 0;
+    const QString path = m_dir.filePath(QStringLiteral("altrosistema/%1.orv").arg(++run));
+    QVERIFY(writeProjectWithModule(path));
+    const QByteArray good("BM-buono");
+    const QByteArray other("BM-altro\x00\xff");
+    QVERIFY(withArchiveFiles(path, {{QStringLiteral("buono.bmp"), good}, {name, other}}));
+    m_prompts.clear();
+    std::unique_ptr<QProjectChildWindow> w(newWindow());
+    const bool loaded = w->loadFile(path);
+    if (outcome == QLatin1String("refused")) {
+        QVERIFY(!loaded);
+        QVERIFY2(lastMessage().contains(said), qPrintable(lastMessage()));
+        return;
+    }
+    QVERIFY(loaded);
+    QVERIFY(w->openSharedFile(path));
+    QProjectDoc *project = w->projectDoc();
+    const auto cleanFolder = qScopeGuard([project] { project->deleteProjArch(); });
+    if (outcome == QLatin1String("packed")) {
+        // Told as a folder that could not be made: the entries stay packed.
+        QCOMPARE(m_prompts.size(), 1);
+        QCOMPARE(m_prompts.first().icon, QMessageBox::Warning);
+        const QString text = m_prompts.first().text;
+        QVERIFY2(text.contains(said) && text.contains(QStringLiteral("I file dell'archivio restano nel progetto")),
+                 qPrintable(text));
+        QCOMPARE(project->getProjArchDir(), QString());
+    } else {
+        QVERIFY(m_prompts.isEmpty());
+        const QString folder = project->getProjArchDir();
+        QVERIFY(!folder.isEmpty());
+        QCOMPARE(contentOf(folder + QLatin1Char('/') + name), other);
+        QCOMPARE(contentOf(folder + QStringLiteral("/buono.bmp")), good);
+    }
+    w->setModified(true, QProjectChildWindow::eModMemo);
+    QVERIFY(w->save());
+    QProjectDoc back;
+    QVERIFY(QOrvandoDoc::loadProjectFile(path, back));
+    QCOMPARE(back.refProjectArchive()->listFiles().size(), 2);
+    QCOMPARE(back.refProjectArchive()->file(QStringLiteral("buono.bmp")), good);
+    QCOMPARE(back.refProjectArchive()->file(name), other);
 }
 
 void TstProjectLifeCycle::archiveFolderLeavesRoomForNewerBlocks_data()

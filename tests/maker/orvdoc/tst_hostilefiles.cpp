@@ -359,6 +359,22 @@ ZeroStream withZeroBlock(const QByteArray &body, quint32 tag, qint64 bytes, quin
     return out;
 }
 
+// The body with a drawing of rows x columns zero cells in place of the one
+// it had, and its block `tag` made of `bytes` zero bytes.
+ZeroStream withDrawingAndZeroBlock(const QByteArray &body, int rows, int columns, quint32 tag, qint64 bytes)
+{
+    ZeroStream out;
+    for (const auto &block : blocksOf(body)) {
+        if (block.first == orvDocTag("MTRX"))
+            zeroDrawing(out, rows, columns);
+        else if (block.first == tag)
+            zeroBlock(out, tag, bytes);
+        else
+            out.bytes(wholeBlock(block.first, block.second));
+    }
+    return out;
+}
+
 // The body with an archive of `count` files and `count` modules of `size`
 // zero bytes each in place of the one it had.
 ZeroStream withSmallEntries(const QByteArray &body, int count, qint64 size)
@@ -589,6 +605,8 @@ private slots:
     void archiveAtTheMostAFileCarriesOpens();
     void documentAllowance_data();
     void documentAllowance();
+    void readsBackWhatItWrites_data();
+    void readsBackWhatItWrites();
 
 private:
     QTemporaryDir m_dir;
@@ -691,6 +709,53 @@ void TstHostileFiles::refusedWithinTheirBound_data()
                 << kind << HostileFile::of(kind, header, withZeroBlock(body, orvDocTag("CELL"), 900 * MiB), true)
                 << SmallPeak << QStringLiteral("blocco MINF");
         }
+    }
+    // A header of 1152 x 20,000 that the document shows it has (a drawing
+    // of that size, a free-command file's first block stating it), so that
+    // its blocks may hold up to the whole body; then a block of 900 MiB of
+    // zeros, whose record ends within its first bytes. Refused where the
+    // record ends, before the rest is unpacked: the peak holds the drawing
+    // and the program. A free-command file's cells block is judged at its
+    // length against the header's cells, before a byte of it comes.
+    {
+        constexpr int needles = 1152;
+        constexpr int ranks = 20000;
+        const qint64 drawingPeak = 4 * qint64(needles) * ranks + SmallPeak;
+        QDocHeader header;
+        QByteArray body;
+        smallDocument(QOrvDocFile::KindProject, header, body);
+        header.needles = needles;
+        header.ranks = ranks;
+        for (const quint32 tag : {orvDocTag("ELAB"), orvDocTag("CMDS"), orvDocTag("PLNS"), orvDocTag("FREE"),
+                                  orvDocTag("SCSZ")})
+            QTest::addRow("orv, the header's drawing of 1152 x 20,000, then a block %s of 900 MiB",
+                          qPrintable(QOrvDocReader::tagName(tag)))
+                << QOrvDocFile::KindProject
+                << HostileFile::of(QOrvDocFile::KindProject, header,
+                                   withDrawingAndZeroBlock(body, ranks, needles, tag, 900 * MiB), true)
+                << drawingPeak << QStringLiteral("blocco %1").arg(QOrvDocReader::tagName(tag));
+        // An archive block of zeros within the archive's own allowance.
+        QTest::newRow("orv, an archive block of 500 MiB")
+            << QOrvDocFile::KindProject
+            << HostileFile::of(QOrvDocFile::KindProject, header,
+                               withDrawingAndZeroBlock(body, ranks, needles, TagArchive, 500 * MiB), true)
+            << drawingPeak << QStringLiteral("blocco ARCH");
+        QFreeModeDoc stated;
+        *stated.refMachineInfo() = demoSizedMachine(needles);
+        stated.setHeight(ranks);
+        stated.compileHeader();
+        QOrvDocWriter w;
+        stated.write(w);
+        for (const quint32 tag : {orvDocTag("CELL"), orvDocTag("DINF"), orvDocTag("CMDS")})
+            QTest::addRow("ofm, a first block of the header's 1152 x 20,000, then a block %s of 900 MiB",
+                          qPrintable(QOrvDocReader::tagName(tag)))
+                << QOrvDocFile::KindFreeMode
+                << HostileFile::of(QOrvDocFile::KindFreeMode, *stated.refDocHeader(),
+                                   withZeroBlock(w.data(), tag, 900 * MiB), true)
+                << SmallPeak
+                << (tag == orvDocTag("CELL")
+                        ? QStringLiteral("dimensione del documento diversa")
+                        : QStringLiteral("blocco %1").arg(QOrvDocReader::tagName(tag)));
     }
     // A drawing block far larger than the drawing the header declares:
     // refused at the block's length, before its planes are unpacked.
@@ -808,22 +873,53 @@ void TstHostileFiles::documentAllowance_data()
     QTest::addColumn<BudgetBlocks>("blocks");
     QTest::addColumn<QOrvDocReader::Cause>("last"); // what the last block meets; those before pass
     // No content, only the blocks' lengths: what a header of 1152 x 20,000
-    // lets a body hold, beyond what a file may state in all.
+    // lets a body hold, beyond what a file may state in all. Every known
+    // block's default (what the writer writes for it when it did not come)
+    // is set aside from the start, and a block draws what it passes its
+    // own default by.
     constexpr int needles = 1152;
     constexpr int ranks = 20000;
     constexpr qint64 cells = qint64(needles) * ranks;
     constexpr qint64 room = 96 * MiB;
-    constexpr qint64 allowance = room + 48 * cells;
+    const auto defaults = [](QOrvDocFile::Kind kind) {
+        qint64 all = 0;
+        for (const auto &block : QOrvDocBudget::defaultBlocks(kind))
+            if (block.first != TagArchive)
+                all += block.second;
+        return all;
+    };
+    const auto defaultOf = [](QOrvDocFile::Kind kind, quint32 tag) {
+        for (const auto &block : QOrvDocBudget::defaultBlocks(kind))
+            if (block.first == tag)
+                return block.second;
+        return qint64(-1);
+    };
+    const qint64 fixedRoom = room - defaults(QOrvDocFile::KindProject);
+    const qint64 allowance = fixedRoom + 48 * cells;
     const BudgetBlock drawing{orvDocTag("MTRX"), 8 + 4 * cells, drawingSizes(ranks, needles)};
+    const qint64 drawingDraws = drawing.length - defaultOf(QOrvDocFile::KindProject, drawing.tag);
     const auto within = [](qint64 more) { return more ? QOrvDocReader::CauseDocumentBound : QOrvDocReader::CauseNone; };
+    const quint32 commands = orvDocTag("CMDS");
     for (const qint64 more : {0, 1})
         QTest::addRow("orv, the header's drawing, then commands to 96 MiB + 48 bytes a cell%s", more ? " and 1 byte" : "")
             << QOrvDocFile::KindProject << needles << ranks
-            << BudgetBlocks{drawing, {orvDocTag("CMDS"), allowance - drawing.length + more}} << within(more);
+            << BudgetBlocks{drawing, {commands, allowance - drawingDraws + defaultOf(QOrvDocFile::KindProject, commands)
+                                                    + more}}
+            << within(more);
     // Before the drawing shows the header's size, the fixed room alone.
+    const quint32 elaboration = orvDocTag("ELAB");
     for (const qint64 more : {0, 1})
         QTest::addRow("orv, no drawing yet, an elaboration block of 96 MiB%s", more ? " and 1 byte" : "")
-            << QOrvDocFile::KindProject << needles << ranks << BudgetBlocks{{orvDocTag("ELAB"), room + more}}
+            << QOrvDocFile::KindProject << needles << ranks
+            << BudgetBlocks{{elaboration, fixedRoom + defaultOf(QOrvDocFile::KindProject, elaboration) + more}}
+            << within(more);
+    // The blocks the writer puts before the drawing never draw on its
+    // cells, wherever they come: after the drawing too, the fixed room.
+    const quint32 words = orvDocTag("WRDS");
+    for (const qint64 more : {0, 1})
+        QTest::addRow("orv, the header's drawing, then a selections block of 96 MiB%s", more ? " and 1 byte" : "")
+            << QOrvDocFile::KindProject << needles << ranks
+            << BudgetBlocks{drawing, {words, fixedRoom + defaultOf(QOrvDocFile::KindProject, words) + more}}
             << within(more);
     QTest::newRow("orv, the header's cells, its rows and columns swapped")
         << QOrvDocFile::KindProject << needles << ranks
@@ -844,11 +940,28 @@ void TstHostileFiles::documentAllowance_data()
         return BudgetBlock{TagMachine, payload.size(), payload};
     };
     const BudgetBlock machine = firstBlock(ranks);
+    const qint64 freeAllowance = room - defaults(QOrvDocFile::KindFreeMode) + 48 * cells;
+    const qint64 machineDraws = machine.length - defaultOf(QOrvDocFile::KindFreeMode, TagMachine);
     for (const qint64 more : {0, 1})
-        QTest::addRow("ofm, the header's needles and lines, then cells to 96 MiB + 48 bytes a cell%s",
+        QTest::addRow("ofm, the header's needles and lines, then commands to 96 MiB + 48 bytes a cell%s",
                       more ? " and 1 byte" : "")
             << QOrvDocFile::KindFreeMode << needles << ranks
-            << BudgetBlocks{machine, {orvDocTag("CELL"), allowance - machine.length + more}} << within(more);
+            << BudgetBlocks{machine, {commands, freeAllowance - machineDraws
+                                                    + defaultOf(QOrvDocFile::KindFreeMode, commands) + more}}
+            << within(more);
+    // Its cells block holds the header's cells, a byte each, and an
+    // information word each or none: judged by its length.
+    const quint32 cellsTag = orvDocTag("CELL");
+    QTest::newRow("ofm, the header's cells and their words")
+        << QOrvDocFile::KindFreeMode << needles << ranks << BudgetBlocks{machine, {cellsTag, 8 + 5 * cells}}
+        << QOrvDocReader::CauseNone;
+    QTest::newRow("ofm, the header's cells without words")
+        << QOrvDocFile::KindFreeMode << needles << ranks << BudgetBlocks{machine, {cellsTag, 8 + cells}}
+        << QOrvDocReader::CauseNone;
+    for (const qint64 off : {-1, 1})
+        QTest::addRow("ofm, the header's cells and words and %s byte", off < 0 ? "one less" : "one more")
+            << QOrvDocFile::KindFreeMode << needles << ranks << BudgetBlocks{machine, {cellsTag, 8 + 5 * cells + off}}
+            << QOrvDocReader::CauseHeaderSize;
     QTest::newRow("ofm, a first block of one line more than the header's")
         << QOrvDocFile::KindFreeMode << needles << ranks << BudgetBlocks{firstBlock(ranks + 1)}
         << QOrvDocReader::CauseHeaderSize;
@@ -880,6 +993,180 @@ void TstHostileFiles::documentAllowance()
                                                    .arg(QOrvDocReader::tagName(b.tag))
                                                    .arg(int(cause))
                                                    .arg(int(expected))));
+    }
+}
+
+namespace {
+
+// A selections block (WRDS) of `selections` points at (0, 0), nothing else
+// in it: its fields, the count, then the points as zeros.
+void zeroSelections(ZeroStream &out, qint64 selections)
+{
+    QOrvDocWriter fields;
+    fields.u32(0); // mode word
+    fields.u32(0); // article-build status
+    fields.u32(0); // revision
+    fields.string(QString());
+    fields.intVector({});
+    fields.u32(quint32(selections));
+    out.bytes(blockHeader(orvDocTag("WRDS"), fields.size() + 8 * selections) + fields.data());
+    out.zeros(8 * selections);
+}
+
+// The default payload length of a known block.
+qint64 defaultOf(QOrvDocFile::Kind kind, quint32 tag)
+{
+    for (const auto &block : QOrvDocBudget::defaultBlocks(kind))
+        if (block.first == tag)
+            return block.second;
+    return -1;
+}
+
+// What every known block's default takes of the document's allowance.
+qint64 documentDefaults(QOrvDocFile::Kind kind)
+{
+    qint64 all = 0;
+    for (const auto &block : QOrvDocBudget::defaultBlocks(kind))
+        if (block.first != TagArchive)
+            all += block.second;
+    return all;
+}
+
+} // namespace
+
+void TstHostileFiles::readsBackWhatItWrites_data()
+{
+    QTest::addColumn<QOrvDocFile::Kind>("kind");
+    QTest::addColumn<HostileFile>("file");
+    QTest::addColumn<bool>("reads");
+    constexpr qint64 room = 96 * MiB;
+    for (const QOrvDocFile::Kind kind : {QOrvDocFile::KindProject, QOrvDocFile::KindFreeMode, QOrvDocFile::KindLink}) {
+        QDocHeader header;
+        QByteArray body;
+        smallDocument(kind, header, body);
+        QTest::addRow("%s, as the program writes it", extensionOf(kind))
+            << kind << HostileFile::of(QOrvDocFile::encode(kind, header, body, true)) << true;
+    }
+    // A header that states a size and a body without the block that
+    // states it: the document takes its default size, 0 x 0, which the
+    // writer writes under the header's size.
+    {
+        QDocHeader header;
+        header.needles = 4;
+        header.ranks = 256;
+        const QByteArray file = QOrvDocFile::encode(QOrvDocFile::KindFreeMode, header, QByteArray(), false);
+        QTest::addRow("ofm, a header of 4 x 256 and an empty body (%lld bytes)", qint64(file.size()))
+            << QOrvDocFile::KindFreeMode << HostileFile::of(file) << false;
+    }
+    QDocHeader header;
+    QByteArray body;
+    smallDocument(QOrvDocFile::KindProject, header, body);
+    QByteArray withoutDrawing;
+    QByteArray machine;
+    for (const auto &block : blocksOf(body)) {
+        if (block.first != orvDocTag("MTRX"))
+            withoutDrawing += wholeBlock(block.first, block.second);
+        if (block.first == TagMachine)
+            machine = wholeBlock(block.first, block.second);
+    }
+    QTest::newRow("orv, a header of 96 x 64 and no drawing block")
+        << QOrvDocFile::KindProject
+        << HostileFile::of(QOrvDocFile::encode(QOrvDocFile::KindProject, header, withoutDrawing, true)) << false;
+    {
+        QFreeModeDoc stated;
+        *stated.refMachineInfo() = demoSizedMachine(96);
+        stated.setHeight(16);
+        stated.compileHeader();
+        QOrvDocWriter w;
+        stated.write(w);
+        QByteArray withoutCells;
+        for (const auto &block : blocksOf(w.data()))
+            if (block.first != orvDocTag("CELL"))
+                withoutCells += wholeBlock(block.first, block.second);
+        QTest::newRow("ofm, a first block of 96 x 16 and no cells block")
+            << QOrvDocFile::KindFreeMode
+            << HostileFile::of(QOrvDocFile::encode(QOrvDocFile::KindFreeMode, *stated.refDocHeader(), withoutCells, true))
+            << false;
+    }
+    // Blocks that fill the document's fixed room while the others are
+    // missing: written back, the others come at their default size. Just
+    // within, counting them, the file reads and reads back.
+    QDocHeader empty = header;
+    empty.needles = 0;
+    empty.ranks = 0;
+    const qint64 machineDraws = machine.size() - 8 - defaultOf(QOrvDocFile::KindProject, TagMachine);
+    const qint64 selectionsRoom = room - documentDefaults(QOrvDocFile::KindProject)
+                                  + defaultOf(QOrvDocFile::KindProject, orvDocTag("WRDS")) - machineDraws;
+    const qint64 selectionFields = 4 * 6;
+    const auto fillingSelections = [&](qint64 bytes) {
+        ZeroStream out;
+        out.bytes(machine);
+        zeroSelections(out, (bytes - selectionFields) / 8);
+        return out;
+    };
+    QTest::newRow("orv, the machine block and selections that fill the fixed room, the rest missing")
+        << QOrvDocFile::KindProject
+        << HostileFile::of(QOrvDocFile::KindProject, empty, fillingSelections(room - machine.size()), true) << false;
+    QTest::newRow("orv, the machine block and selections just within the fixed room less the defaults")
+        << QOrvDocFile::KindProject
+        << HostileFile::of(QOrvDocFile::KindProject, empty, fillingSelections(selectionsRoom), true) << true;
+    // The drawing placed before the selections block: the writer writes
+    // the selections first, before the drawing shows the header's cells.
+    {
+        QDocHeader drawn = header;
+        drawn.needles = 256;
+        drawn.ranks = 1024;
+        ZeroStream out;
+        out.bytes(machine);
+        zeroDrawing(out, 1024, 256);
+        zeroSelections(out, (room + MiB) / 8);
+        QTest::newRow("orv, a drawing of 256 x 1024, then selections past the fixed room")
+            << QOrvDocFile::KindProject << HostileFile::of(QOrvDocFile::KindProject, drawn, out, true) << false;
+    }
+}
+
+// A file that reads is written as the program writes it and read back
+// equal; any other is refused.
+void TstHostileFiles::readsBackWhatItWrites()
+{
+    QFETCH(QOrvDocFile::Kind, kind);
+    QFETCH(HostileFile, file);
+    QFETCH(bool, reads);
+    const QString path = m_dir.filePath(QStringLiteral("letto.") + QLatin1String(extensionOf(kind)));
+    const QString again = m_dir.filePath(QStringLiteral("riscritto.") + QLatin1String(extensionOf(kind)));
+    QVERIFY(file.write(path, kind));
+    const auto roundTrip = [&](auto &doc, auto &back, auto load, auto save) {
+        QString error;
+        const bool read = load(path, doc, &error);
+        QFile::remove(path);
+        qInfo("%s", read ? "read" : qPrintable(error));
+        QCOMPARE(read, reads);
+        if (!read) {
+            QVERIFY(!error.isEmpty());
+            return;
+        }
+        QVERIFY2(save(again, doc, &error), qPrintable(error));
+        QVERIFY2(load(again, back, &error), qPrintable(error));
+        QFile::remove(again);
+        QVERIFY(back == doc);
+    };
+    if (kind == QOrvDocFile::KindProject) {
+        QProjectDoc doc, back;
+        roundTrip(
+            doc, back,
+            [](const QString &p, QProjectDoc &d, QString *e) { return QOrvDocFile::loadProject(p, d, QString(), e); },
+            [](const QString &p, const QProjectDoc &d, QString *e) { return QOrvDocFile::saveProject(p, d, true, e); });
+    } else if (kind == QOrvDocFile::KindFreeMode) {
+        QFreeModeDoc doc, back;
+        roundTrip(
+            doc, back,
+            [](const QString &p, QFreeModeDoc &d, QString *e) { return QOrvDocFile::loadFreeMode(p, d, QString(), e); },
+            [](const QString &p, const QFreeModeDoc &d, QString *e) { return QOrvDocFile::saveFreeMode(p, d, true, e); });
+    } else {
+        QProjectLinkDoc doc, back;
+        roundTrip(
+            doc, back, [](const QString &p, QProjectLinkDoc &d, QString *e) { return QOrvDocFile::loadLink(p, d, e); },
+            [](const QString &p, const QProjectLinkDoc &d, QString *e) { return QOrvDocFile::saveLink(p, d, e); });
     }
 }
 

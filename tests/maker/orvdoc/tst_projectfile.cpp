@@ -55,6 +55,10 @@ private slots:
     void copiesAreIndependent();
     void damagedFilesAreRefused_data();
     void damagedFilesAreRefused();
+    void namesThatShowAsAnother_data();
+    void namesThatShowAsAnother();
+    void hostileArchiveNamesStayPacked_data();
+    void hostileArchiveNamesStayPacked();
     void inflatingStopsAtTheStatedSize();
     void otherMachineIsRefused();
     void pipesAreNeverRead();
@@ -650,16 +654,6 @@ void TstProjectFile::damagedFilesAreRefused_data()
     QTest::newRow("body trailing bytes") << reframe(body + QByteArray(4, '\0'));
     QTest::newRow("body cut short") << reframe(body.left(body.size() - 9));
 
-    // Hostile archive names: each the same length as the good one.
-    for (const char *name : {"../x.pat/..", "/etc/passwd", "a/b/c.patxx", "C:\\x.patxxx", "..\\..\\x.pa"}) {
-        QByteArray evil = QByteArray(name).leftJustified(11, 'x', true);
-        QByteArray b = body;
-        const qsizetype at = b.indexOf(QByteArray("pattern.pat"));
-        QVERIFY(at > 0);
-        b.replace(at, 11, evil);
-        QTest::newRow(qPrintable(QStringLiteral("archive name %1").arg(QString::fromLatin1(evil)))) << reframe(b);
-    }
-
     // A compressed body whose stated size lies.
     const QByteArray packed = savedProject(true);
     QByteArray lie = packed;
@@ -675,6 +669,91 @@ void TstProjectFile::damagedFilesAreRefused_data()
     qToLittleEndian<quint32>(QOrvDocFile::crc32(oneMore.constData(), oneMore.size() - 4),
                              oneMore.data() + oneMore.size() - 4);
     QTest::newRow("compressed body shorter than stated") << oneMore;
+}
+
+// Characters that make a name show as another (controls, bidirectional
+// controls, line and paragraph separators), each range on both sides: a
+// name made here may not hold them, a name read keeps them and is unpacked
+// (isSafeName), and a name shown has them written out.
+void TstProjectFile::namesThatShowAsAnother_data()
+{
+    QTest::addColumn<uint>("code");
+    QTest::addColumn<bool>("hides");
+    const QList<QPair<uint, bool>> codes = {
+        {0x1f, true},    {0x20, false},   {0x7e, false},   {0x7f, true},    {0x80, true},    {0x85, true},
+        {0x9f, true},    {0xa0, false},   {0x2027, false}, {0x2028, true},  {0x2029, true},  {0x202a, true},
+        {0x202e, true},  {0x202f, false}, {0x2065, false}, {0x2066, true},  {0x2069, true},  {0x206a, false},
+        {0x200f, false}, {0xe9, false}};
+    for (const auto &c : codes)
+        QTest::addRow("U+%04X", c.first) << c.first << c.second;
+}
+
+void TstProjectFile::namesThatShowAsAnother()
+{
+    QFETCH(uint, code);
+    QFETCH(bool, hides);
+    const QString name = QStringLiteral("fattura") + QChar(char16_t(code)) + QStringLiteral("txt.exe");
+    QCOMPARE(QProjectArchive::isNewName(name), !hides);
+    // Read from a file it is unpacked as ever, unless a control (which no
+    // file here may have in its name).
+    QCOMPARE(QProjectArchive::isSafeName(name), code >= 0x20 && code != 0x7f);
+    const QString written = QStringLiteral("\\u") + QStringLiteral("%1").arg(code, 4, 16, QLatin1Char('0')).toUpper();
+    QCOMPARE(QProjectArchive::shownName(name),
+             hides ? QStringLiteral("fattura") + written + QStringLiteral("txt.exe") : name);
+    QCOMPARE(QProjectArchive::plainName(name), hides ? QStringLiteral("fatturatxt.exe") : name);
+}
+
+// Archive names a file of another system may carry, but no file here may
+// have: the project reads, its archive is never unpacked (nothing is
+// written anywhere, the reason names the entry), and it is written back
+// as it came.
+void TstProjectFile::hostileArchiveNamesStayPacked_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("name");
+    SavedFrame frame;
+    QVERIFY(savedFrame(&frame));
+    // Each the same length as the good one.
+    for (const char *name : {"../x.pat/..", "/etc/passwd", "a/b/c.patxx", "C:\\x.patxxx", "..\\..\\x.pa"}) {
+        QByteArray evil = QByteArray(name).leftJustified(11, 'x', true);
+        QByteArray b = frame.body;
+        const qsizetype at = b.indexOf(QByteArray("pattern.pat"));
+        QVERIFY(at > 0);
+        b.replace(at, 11, evil);
+        QTest::newRow(qPrintable(QStringLiteral("archive name %1").arg(QString::fromLatin1(evil))))
+            << QOrvDocFile::encode(QOrvDocFile::KindProject, frame.header, b, false) << QString::fromLatin1(evil);
+    }
+}
+
+void TstProjectFile::hostileArchiveNamesStayPacked()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QString, name);
+    const QString path = m_dir.filePath(QStringLiteral("altrove.orv"));
+    {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(file);
+    }
+    QProjectDoc doc;
+    QString error;
+    QVERIFY2(QOrvandoDoc::loadProjectFile(path, doc, &error), qPrintable(error));
+    QCOMPARE(doc.refProjectArchive()->file(name), QByteArray("PAT\0data", 8));
+    QTemporaryDir root;
+    QVERIFY(root.isValid());
+    QVERIFY(!doc.createProjArch(path, root.path() + QStringLiteral("/archivi/uno"), &error));
+    QVERIFY2(error.contains(QProjectArchive::shownName(name) + QStringLiteral(": ")), qPrintable(error));
+    QCOMPARE(doc.getProjArchDir(), QString());
+    // Nothing anywhere: the folder made for it went again, empty.
+    QCOMPARE(QDir(root.path() + QStringLiteral("/archivi/uno")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+             QStringList());
+    QVERIFY(!QFileInfo::exists(root.path() + QStringLiteral("/archivi/x.pat")));
+    QVERIFY(!QFileInfo::exists(root.path() + QStringLiteral("/x.pat")));
+    const QString again = m_dir.filePath(QStringLiteral("altrove2.orv"));
+    QVERIFY2(QOrvandoDoc::saveProjectFile(again, doc, &error), qPrintable(error));
+    QProjectDoc back;
+    QVERIFY2(QOrvandoDoc::loadProjectFile(again, back, &error), qPrintable(error));
+    QVERIFY(back == doc);
 }
 
 void TstProjectFile::damagedFilesAreRefused()
