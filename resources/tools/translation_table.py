@@ -1597,6 +1597,7 @@ T.update({
 "il suo passo nel nuovo disegno ha già un'altra modifica": ("its step in the new drawing already holds another change", "su paso en el nuevo dibujo ya tiene otra modificación", "其在新图案中的步已有另一处修改"),
 "su passi che il nuovo disegno non ha più": ("on steps the new drawing no longer has", "en pasos que el nuevo dibujo ya no tiene", "位于新图案已不再有的步上"),
 "Associazione moduli": ("Module association", "Asociación de módulos", "模块关联"),
+})
 # A document that reads is written back as read; archive names of another system kept packed; names that show as another.
 T.update({
 "%1 (%2)": ("%1 (%2)", "%1 (%2)", "%1（%2）"),
