@@ -1617,3 +1617,9 @@ T.update({
 "il modulo %1: %2": ("the module %1: %2", "el módulo %1: %2", "模块 %1：%2"),
 "Nome non valido: %1\nIl nome di un modulo non può iniziare con un punto, contenere .. né uno di / \\ : * ? \" < > |, né caratteri di controllo, di direzione del testo o di fine riga, e non può superare i 255 byte.": ("Invalid name: %1\nA module's name may not start with a dot, contain .. or any of / \\ : * ? \" < > |, nor control, text-direction or line-end characters, and may not exceed 255 bytes.", "Nombre no válido: %1\nEl nombre de un módulo no puede empezar por un punto, contener .. ni ninguno de / \\ : * ? \" < > |, ni caracteres de control, de dirección del texto o de fin de línea, y no puede superar los 255 bytes.", "名称无效：%1\n模块名称不能以点开头，不能包含 .. 或 / \\ : * ? \" < > | 中的任何字符，也不能包含控制字符、文本方向字符或换行字符，且不能超过 255 字节。"),
 })
+# The modules of a free-mode import reach the archive folder at its OK, never making the folder again.
+T.update({
+"%1: esiste già": ("%1: already exists", "%1: ya existe", "%1：已存在"),
+"I moduli importati non sono stati scritti nella cartella d'archivio %1:\n%2": ("The imported modules were not written into the archive folder %1:\n%2", "Los módulos importados no se han escrito en la carpeta de archivo %1:\n%2", "导入的模块未写入归档文件夹 %1：\n%2"),
+"La cartella archivio del progetto non è disponibile.": ("The project's archive folder is not available.", "La carpeta de archivo del proyecto no está disponible.", "项目的归档文件夹不可用。"),
+})
