@@ -599,6 +599,17 @@ bool QProjectFreeModeManager::importLoadedDoc(QFreeModeDoc *doc, int first, int 
             return false;
         }
     }
+    // The file's modules go into the archive folder at the OK: without the
+    // folder (not made at the open, or gone) the import is refused here,
+    // before anything changes, and says why. Made again, an empty folder
+    // would be packed at the next save in place of the archive's files.
+    if (!doc->refProjectArchive()->listModuleM().isEmpty()) {
+        const QString unavailable = archiveFolderUnavailable();
+        if (!unavailable.isEmpty()) {
+            m_strFilesError = unavailable;
+            return false;
+        }
+    }
     QProjectFreeMode *W = work->refFreeMode();
 
     // The snapshot; the former one comes back when the user refuses the

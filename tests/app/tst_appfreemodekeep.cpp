@@ -1,7 +1,7 @@
 // What a free-command session gives the project, and when: the modules an
 // import of steps brings reach the archive folder, and so the file, with the
 // OK that commits the import (not at a save before it, a leave without it or
-// its undo).
+// its undo), never making a folder that is gone again.
 
 #include "freemodewindowfixture.h"
 
@@ -58,6 +58,8 @@ private slots:
     void cleanup();
     void importModulesOnlyWithItsOk_data();
     void importModulesOnlyWithItsOk();
+    void importWithoutItsArchiveFolder_data();
+    void importWithoutItsArchiveFolder();
 
 private:
     // The copy's archive carries the module that steps 7 to 9 are associated
@@ -157,6 +159,44 @@ void TstAppFreeModeKeep::importModulesOnlyWithItsOk()
             QVERIFY(packed.values().contains(exported.refProjectArchive()->refModuleM(name)->data()));
     }
     QVERIFY(folderFiles(folder) == packed);
+}
+
+void TstAppFreeModeKeep::importWithoutItsArchiveFolder_data()
+{
+    QTest::addColumn<bool>("beforeImport"); // gone before the import, else between it and its OK
+    QTest::newRow("the folder gone before the import") << true;
+    QTest::newRow("the folder gone before the import's OK") << false;
+}
+
+// The archive folder removed while the project is open: an import of steps
+// that carries modules is refused, or its OK keeps them back, and either
+// says why, naming the folder; the folder is never made again empty (the
+// save would pack it in place of the archive's files).
+void TstAppFreeModeKeep::importWithoutItsArchiveFolder()
+{
+    QFETCH(bool, beforeImport);
+    QVERIFY(giveTheCopyItsModule());
+    QProjectChildWindow *w = openInFreeMode();
+    QVERIFY(w);
+    const QString folder = w->projectDoc()->getProjArchDir();
+    QTemporaryDir outside;
+    QVERIFY(outside.isValid());
+    const QString file = exportSteps(outside.path(), 7, 2);
+    QVERIFY(!file.isEmpty());
+    if (beforeImport)
+        QVERIFY(QDir(folder).removeRecursively());
+    m_advisors.clear();
+    QCOMPARE(importSteps(outside.path(), file, 21, 2), !beforeImport);
+    if (!beforeImport) {
+        QVERIFY(QDir(folder).removeRecursively());
+        QVERIFY(applyAndConfirm(w));
+    }
+    QVERIFY(!QFileInfo::exists(folder));
+    QStringList told;
+    for (const QOrvandoAdvisorRequest &r : std::as_const(m_advisors))
+        if (r.advisor == QLatin1String(beforeImport ? "execFreeCmdModeAdvisor" : "execWarningOk"))
+            told << r.texts << r.message;
+    QVERIFY2(told.join(QLatin1Char('\n')).contains(QDir::toNativeSeparators(folder)), qPrintable(told.join(QLatin1Char('|'))));
 }
 
 QTEST_MAIN(TstAppFreeModeKeep)
