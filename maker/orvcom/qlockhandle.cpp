@@ -8,8 +8,9 @@
 #include <QSysInfo>
 #include <QThread>
 
+#include <cerrno>
+
 #ifdef Q_OS_UNIX
-#  include <cerrno>
 #  include <fcntl.h>
 #  include <sys/file.h>
 #  include <sys/stat.h>
