@@ -205,7 +205,10 @@ void QOrvandoMainWindow::refuseStartFileThatIsNoFile()
             case QUnheldLock::eKindMissing:
                 break;
             case QUnheldLock::eKindFile:
-                QLockFile(guard).removeStaleLockFile(); // one that is held stays
+                // Opened once, following no link and not waiting, never by
+                // QLockFile (which opened it by name, and so waited for good
+                // on a FIFO swapped in meanwhile); one that is held stays.
+                QUnheldLock::removeLooked(guard, QUnheldLock::Look());
                 break;
             case QUnheldLock::eKindLink:
                 refuseStartFile(eStartFileLink, guard);

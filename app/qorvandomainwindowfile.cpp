@@ -142,6 +142,10 @@ void QOrvandoMainWindow::loadProject(const QString &ext, const QString &fileName
                 ? tr("Il progetto '%1' viene aperto in sola lettura:\n%2.\n"
                      "Per salvarlo occorre un nuovo nome, oppure togliere quel file e aprire di nuovo il progetto.")
                       .arg(QDir::toNativeSeparators(fileName), fault)
+            : QFileSharing().TstFileLocked(fileName) == QFileSharing::eLockHeldHere
+                ? tr("Il progetto '%1' è già aperto in un'altra finestra di Orvando, con un altro nome.\n"
+                     "Viene aperto in sola lettura: per salvarlo occorre un nuovo nome.")
+                      .arg(QDir::toNativeSeparators(fileName))
             : child->isSharedFolderRefused()
                 ? tr("Il progetto '%1' è in una cartella che non può essere scritta:\n%2\n"
                      "Viene aperto in sola lettura: per salvarlo occorre un nuovo nome.")
@@ -512,7 +516,28 @@ void QOrvandoMainWindow::importProject()
     QString target = folder + QLatin1Char('/') + name;
 
     for (;;) {
+        // A target that is a link is refused, as Save As refuses one: the
+        // copy went into the file it points to, or made one where a dangling
+        // link points.
+        if (QFileInfo(target).isSymLink()) {
+            QOrvandoPrompt::message(this, QMessageBox::Warning, tr("Orvando"), ProjectFileRules::linkTargetText(target));
+            if (!askName(&name))
+                return;
+            target = folder + QLatin1Char('/') + name;
+            continue;
+        }
         const int lock = QFileSharing().TstFileLocked(target);
+        if (lock == QFileSharing::eLockUnusable) {
+            // Something that is no lock file lies at its lock: the target is
+            // not written, and the reason names that file.
+            QOrvandoPrompt::message(this, QMessageBox::Warning, tr("Orvando"),
+                                    tr("Il progetto '%1' non può essere sovrascritto:\n%2.\nScegliere un altro nome.")
+                                        .arg(QDir::toNativeSeparators(target), QFileSharing::lockFaultTextOf(target)));
+            if (!askName(&name))
+                return;
+            target = folder + QLatin1Char('/') + name;
+            continue;
+        }
         if (lock == QFileSharing::eLockForeign || lock == QFileSharing::eLockHeldHere
             || (m_pMdiArea && m_pMdiArea->findChildWindow(target))) {
             // Overwriting a project that is open would lose what is done there.
@@ -543,6 +568,22 @@ void QOrvandoMainWindow::importProject()
         target = folder + QLatin1Char('/') + name;
     }
 
+    // The target's lock is held while it is written, so that no other
+    // program opens it meanwhile; one taken since the question refuses it.
+    QFileSharing targetLock;
+    if (!targetLock.saveAs(target)) {
+        const QString fault = targetLock.lockFaultText();
+        const int held = QFileSharing().TstFileLocked(target);
+        if (!fault.isEmpty() || held == QFileSharing::eLockForeign || held == QFileSharing::eLockHeldHere) {
+            QOrvandoPrompt::message(this, QMessageBox::Critical, tr("Orvando"),
+                                    failed + (!fault.isEmpty() ? fault
+                                                               : tr("Il progetto '%1' è aperto e non può essere "
+                                                                    "sovrascritto.\nScegliere un altro nome.")
+                                                                     .arg(QDir::toNativeSeparators(target))));
+            return;
+        }
+        // Otherwise the folder takes no lock file: the write tells why.
+    }
     if (QOrvandoDoc::saveProjectFile(target, doc, &reason))
         QOrvandoPrompt::message(this, QMessageBox::Information, tr("Orvando"),
                                 tr("Importazione progetto terminata con successo.\n"));

@@ -90,6 +90,14 @@ NameCheck checkFileName(const QString &fileName)
 
 } // namespace
 
+QString linkTargetText(const QString &path)
+{
+    return QCoreApplication::translate("ProjectFileRules",
+                                       "Il file %1 è un link simbolico: un progetto non viene scritto attraverso un "
+                                       "link.\nScegliere un altro nome.")
+        .arg(QDir::toNativeSeparators(path));
+}
+
 bool isProtectedPath(const QString &path)
 {
     return isProtected(path, QFileInfo(path).fileName());
@@ -108,6 +116,14 @@ NameCheck checkSaveName(const QString &path, bool allowSameName, const QString &
         return c;
     if (!allowSameName && path == projectPath)
         c.result = eNameSameAsProject;
+    // A link is refused rather than written through: "esiste già" named the
+    // link while the file replaced was the one it points to, and a dangling
+    // link made a file where it points. The project's own name, when it was
+    // opened through a link, stays: Save writes through it as well.
+    if (c.result == eNameOk && path != projectPath && QFileInfo(path).isSymLink()) {
+        c.result = eNameLink;
+        c.path = path;
+    }
     return c;
 }
 
@@ -154,6 +170,11 @@ void showNameCheck(const NameCheck &check)
     case eNameIllegalLanguage:
         QOrvandoMessageBox::execIllegalNameAdvisor(QOrvandoMessageBox::eNameIllegalLanguage, QString(), 0);
         break;
+    case eNameLink: {
+        QOrvandoMessageBox box(linkTargetText(check.path));
+        box.execWarningOk();
+        break;
+    }
     case eNameOk:
     case eNameSameAsProject:
         break;

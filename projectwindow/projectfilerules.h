@@ -37,16 +37,20 @@ enum eNameCheck {
     eNameTooLong,          // file name longer than the limit
     eNameInvalidChars,     // one or more of the invalid characters
     eNameIllegalLanguage,  // outside Latin-1, or a "?"
-    eNameSameAsProject     // the project's own file where that is refused
+    eNameSameAsProject,    // the project's own file where that is refused
+    eNameLink              // a link (to a file or dangling), not the project's own name
 };
 struct NameCheck
 {
     eNameCheck result = eNameOk;
     QString invalidChars; // the invalid characters found, in list order
+    QString path;         // the path checked (named by eNameLink)
 };
 // Checks a path chosen to save a project under (the file name part, and
 // the protected folders of the whole path).
 NameCheck checkSaveName(const QString &path, bool allowSameName, const QString &projectPath);
+// The message for a save or import target that is a link.
+QString linkTargetText(const QString &path);
 // A path no project is saved under (a DEMO path: the demonstration projects
 // keep their content; a folder name of the archive).
 bool isProtectedPath(const QString &path);

@@ -1,5 +1,6 @@
 #include "qfilesharing.h"
 #include "qorvandocom.h"
+#include "qlockhandle.h"
 #include "qunheldlock.h"
 
 #include <QCoreApplication>
@@ -7,7 +8,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLockFile>
 #include <QMutex>
 #include <QMutexLocker>
 #include <QSet>
@@ -76,30 +76,41 @@ bool processRuns(qint64 pid, const QString &program)
 
 enum class Owner { None, Stale, Ours, Foreign, Unusable };
 
-Owner ownerOf(const QString &lockPath)
+// Who holds the lock that look() found. A process that keeps its advisory
+// lock holds it, whatever its record says: judged by the record alone, a
+// lock held by a live process whose record names a process id that does
+// not run here (another namespace, a container, a share) was stale, taken
+// over and the project written under the other's hands.
+Owner ownerOf(const QUnheldLock::Look &l)
 {
-    // Read only when it is a lock file: a FIFO there would hold the window
-    // for good, a device or a large file would be read without end.
-    if (QUnheldLock::faultOf(lockPath) != QUnheldLock::eFaultNone)
-        return Owner::Unusable;
-    const QFileInfo file(lockPath);
-    if (!file.exists())
+    if (!l.exists)
         return Owner::None;
-    qint64 pid = 0;
-    QString host;
-    QString program;
-    if (!QLockFile(lockPath).getLockInfo(&pid, &host, &program)) {
+    if (l.fault != QUnheldLock::eFaultNone)
+        return Owner::Unusable;
+    const QList<QByteArray> lines = l.record.split('\n');
+    bool ok = false;
+    const qint64 pid = lines.value(0).trimmed().toLongLong(&ok);
+    const QString program = QString::fromUtf8(lines.value(1));
+    const QString host = QString::fromUtf8(lines.value(2));
+    const bool readable = ok && pid > 0 && lines.size() >= 3;
+    if (readable && pid == QCoreApplication::applicationPid()
+        && (host.isEmpty() || host == localHost()))
+        return Owner::Ours;
+    if (l.held)
+        return Owner::Foreign;
+    if (!readable) {
         // Unreadable or half-written: a crashed writer left it, unless it is
         // being written right now; an old one is taken as stale.
-        if (file.lastModified().secsTo(QDateTime::currentDateTime()) > kUnreadableFreshSeconds)
-            return Owner::Stale;
-        return Owner::Foreign;
+        return l.ageMs > kUnreadableFreshSeconds * 1000 ? Owner::Stale : Owner::Foreign;
     }
     if (!host.isEmpty() && host != localHost())
         return Owner::Foreign; // cannot check another machine's processes
-    if (pid == QCoreApplication::applicationPid())
-        return Owner::Ours;
     return processRuns(pid, program) ? Owner::Foreign : Owner::Stale;
+}
+
+Owner ownerOf(const QString &lockPath)
+{
+    return ownerOf(QUnheldLock::look(lockPath));
 }
 
 // The lock file's path with its folder's links resolved, so a project
@@ -117,44 +128,35 @@ bool heldHere(const QString &key)
     return heldLocks().contains(key);
 }
 
-// Removes a lock file that nobody holds (one QLockFile does not take over
-// by itself: a leftover of this process, or an unreadable one); true when no
-// lock file is left. Judged again, and removed, under the guard QLockFile
-// itself takes to remove a stale lock, so that a lock another program has
-// just taken is never removed; and QLockFile removes only a file no running
-// holder keeps locked.
-bool removeUnheldLock(const QString &lockPath, const QString &key)
+// Removes a lock file that nobody holds (a stale one, a leftover of this
+// process); true when no lock file is left. Judged again, and removed,
+// under the guard beside it (the one QLockFile itself takes to remove a
+// stale lock), so that a lock another program has just taken is never
+// removed; and only a file no process keeps locked goes. The guard is taken
+// as QLockHandle takes it: QLockFile, handed a guard that is there, judged
+// it stale by its age or its record and took the guard's own guard by name,
+// and so on at every level, so a FIFO, a link to an endless device or a
+// large file some levels down froze the open. *fault says when the guard
+// is no lock file.
+bool removeUnheldLock(const QString &lockPath, const QString &key, int *fault = nullptr, qint64 *size = nullptr)
 {
-    // QLockFile reads a guard it cannot take, as it reads a lock.
-    const QString guardPath = QUnheldLock::guardOf(lockPath);
-    if (QUnheldLock::faultOf(guardPath) != QUnheldLock::eFaultNone)
+    const std::unique_ptr<QLockHandle> guard =
+        QLockHandle::takeGuard(QUnheldLock::guardOf(lockPath), 2000, fault, size);
+    if (!guard)
         return false;
-    QLockFile guard(guardPath);
-    if (!guard.tryLock(2000))
-        return false;
-    switch (ownerOf(lockPath)) {
+    const QUnheldLock::Look l = QUnheldLock::look(lockPath);
+    switch (ownerOf(l)) {
     case Owner::None:
         return true;
     case Owner::Stale:
-        return QLockFile(lockPath).removeStaleLockFile();
+        return QUnheldLock::removeLooked(lockPath, l);
     case Owner::Ours:
-        return !heldHere(key) && QLockFile(lockPath).removeStaleLockFile();
+        return !l.held && !heldHere(key) && QUnheldLock::removeLooked(lockPath, l);
     case Owner::Foreign:
     case Owner::Unusable:
         break;
     }
     return false;
-}
-
-// QLockFile lets go of a lock only by deleting its file. One whose file was
-// removed meanwhile (by hand), and perhaps taken by another program since,
-// is kept here unreleased, so that nothing of that name is deleted; its
-// handle holds only our old, removed file.
-void abandon(std::unique_ptr<QLockFile> lock)
-{
-    static auto *const abandoned = new std::vector<std::unique_ptr<QLockFile>>;
-    QMutexLocker locked(&heldMutex);
-    abandoned->push_back(std::move(lock));
 }
 
 } // namespace
@@ -172,12 +174,21 @@ QString QFileSharing::lockFilePath(const QString &projectPath)
         return QString();
     const QString ext = QOrvandoCom::projectFilesExt();
     QString base = projectPath;
+    // A project file that is a link has its lock beside the file it stands
+    // for: opened by its link and by its real name, it took two locks and
+    // both windows wrote it.
+    const QFileInfo info(projectPath);
+    if (info.isSymLink()) {
+        const QString real = info.canonicalFilePath();
+        if (!real.isEmpty())
+            base = real;
+    }
     if (base.endsWith(ext))
         base.chop(ext.size());
     return base + QOrvandoCom::lockFilesExt();
 }
 
-std::unique_ptr<QLockFile> QFileSharing::acquire(const QString &path, QString *heldKey, bool *folderRefused)
+std::unique_ptr<QLockHandle> QFileSharing::acquire(const QString &path, QString *heldKey, bool *folderRefused)
 {
     *folderRefused = false;
     m_lockFault = QUnheldLock::eFaultNone;
@@ -187,50 +198,53 @@ std::unique_ptr<QLockFile> QFileSharing::acquire(const QString &path, QString *h
     const QString key = keyOf(lockPath);
     if (heldHere(key))
         return nullptr; // another window of this process has it
-    // QLockFile opens the lock, and the guard beside it when the lock looks
-    // stale, following a link, and reads what it opened: each is looked at
-    // first, and one that is no lock file is left alone and told.
-    for (const QString &file : {lockPath, QUnheldLock::guardOf(lockPath)}) {
-        const QUnheldLock::eFault fault = QUnheldLock::faultOf(file, &m_lockFaultSize);
-        if (fault != QUnheldLock::eFaultNone) {
-            m_lockFault = fault;
-            m_lockFaultPath = file;
+    // Made create-exclusive, following no link, never by QLockFile: what
+    // lies there already is looked at once (QUnheldLock::look), taken over
+    // when nobody holds it, and left alone and told when it is no lock file.
+    for (int round = 0; round < 2; ++round) {
+        int error = 0;
+        if (std::unique_ptr<QLockHandle> lock = QLockHandle::create(lockPath, &error)) {
+            QMutexLocker locked(&heldMutex);
+            heldLocks().insert(key);
+            *heldKey = key;
+            return lock;
+        }
+        if (error != EEXIST) {
+            // The folder takes no new file (read-only, full): counted as
+            // held, it was told as a project open in another program.
+            *folderRefused = true;
+            return nullptr;
+        }
+        const QUnheldLock::Look l = QUnheldLock::look(lockPath);
+        if (l.fault != QUnheldLock::eFaultNone) {
+            m_lockFault = l.fault;
+            m_lockFaultPath = lockPath;
+            m_lockFaultSize = l.size;
+            return nullptr;
+        }
+        const Owner owner = ownerOf(l);
+        if (owner == Owner::Foreign)
+            return nullptr;
+        int guardFault = QUnheldLock::eFaultNone;
+        if (round > 0 || !removeUnheldLock(lockPath, key, &guardFault, &m_lockFaultSize)) {
+            if (guardFault != QUnheldLock::eFaultNone) {
+                m_lockFault = guardFault;
+                m_lockFaultPath = QUnheldLock::guardOf(lockPath);
+                return nullptr;
+            }
+            // A lock nobody holds that stays: the folder keeps it.
+            const Owner now = ownerOf(lockPath);
+            *folderRefused = now == Owner::Stale || now == Owner::Ours || now == Owner::None;
             return nullptr;
         }
     }
-    auto lock = std::make_unique<QLockFile>(lockPath);
-    // A project stays open for hours: only a holder that no longer runs
-    // makes its lock stale, never the lock's age.
-    lock->setStaleLockTime(0);
-    bool taken = lock->tryLock(0);
-    if (!taken && lock->error() == QLockFile::LockFailedError && ownerOf(lockPath) != Owner::Foreign
-        && removeUnheldLock(lockPath, key))
-        taken = lock->tryLock(0);
-    if (!taken) {
-        // Not every lock that cannot be taken is held: the folder may take
-        // no new file (read-only, full), or keep a lock nobody holds that it
-        // does not let go of. Counted as held, it was told as a project open
-        // in another program.
-        const Owner owner = ownerOf(lockPath);
-        *folderRefused = lock->error() != QLockFile::LockFailedError
-                         || owner == Owner::Stale || owner == Owner::Ours;
-        return nullptr;
-    }
-    QMutexLocker locked(&heldMutex);
-    heldLocks().insert(key);
-    *heldKey = key;
-    return lock;
+    return nullptr;
 }
 
 void QFileSharing::release()
 {
-    if (!m_lock)
-        return;
-    // The file goes only while it is still our record.
-    if (ownerOf(lockFilePath(m_path)) == Owner::Ours)
-        m_lock.reset();
-    else
-        abandon(std::move(m_lock));
+    // The handle removes the file only while its name is still ours.
+    m_lock.reset();
     forget();
 }
 
@@ -240,6 +254,25 @@ void QFileSharing::forget()
     heldLocks().remove(m_lockKey);
     m_lockKey.clear();
     m_bLocked = false;
+}
+
+bool QFileSharing::stillHeld()
+{
+    if (!m_bLocked)
+        return false;
+    if (m_lock && m_lock->isStillAt())
+        return true;
+    // Ours is gone (removed, replaced by another program's lock or by
+    // something that is no lock file): let go of it without touching the
+    // name, then lock anew when free.
+    if (m_lock)
+        m_lock->letGo();
+    m_lock.reset();
+    forget();
+    m_lock = acquire(m_path, &m_lockKey, &m_bFolderRefused);
+    m_bLocked = bool(m_lock);
+    m_bReadOnly = !m_bLocked;
+    return m_bLocked;
 }
 
 bool QFileSharing::open(const QString &path)
@@ -273,30 +306,8 @@ bool QFileSharing::save(bool &untitled)
         else
             m_bReadOnly = true;
     }
-    if (m_bLocked) {
-        // Someone removed our lock file meanwhile: put it back if free.
-        const Owner o = ownerOf(lockFilePath(m_path));
-        if (o == Owner::None) {
-            // Ours is gone: let go of it without touching the name, then lock anew.
-            abandon(std::move(m_lock));
-            forget();
-            m_lock = acquire(m_path, &m_lockKey, &m_bFolderRefused);
-            m_bLocked = bool(m_lock);
-            m_bReadOnly = !m_bLocked;
-        } else if (o == Owner::Foreign || o == Owner::Unusable) {
-            // Replaced by another program's lock, or by something that is
-            // no lock file: ours is gone, the name stays the other's.
-            abandon(std::move(m_lock));
-            forget();
-            m_bReadOnly = true;
-            m_bFolderRefused = false;
-            if (o == Owner::Unusable) {
-                const QString lockPath = lockFilePath(m_path);
-                m_lockFault = QUnheldLock::faultOf(lockPath, &m_lockFaultSize);
-                m_lockFaultPath = lockPath;
-            }
-        }
-    }
+    // Someone removed our lock file meanwhile: put back if free.
+    stillHeld();
     if (m_bReadOnly)
         untitled = true;
     return true;
@@ -307,12 +318,17 @@ bool QFileSharing::saveAs(const QString &newPath)
     if (newPath.isEmpty())
         return false;
     if (m_bLocked && keyOf(lockFilePath(newPath)) == m_lockKey) {
+        // Its own name: the lock is looked at again, since another program
+        // may hold that name by now (or something that is no lock file lies
+        // there), and the file would be written without a word.
+        if (!stillHeld())
+            return false;
         m_path = newPath;
         return true;
     }
     QString key;
     bool folderRefused = false;
-    std::unique_ptr<QLockFile> lock = acquire(newPath, &key, &folderRefused);
+    std::unique_ptr<QLockHandle> lock = acquire(newPath, &key, &folderRefused);
     if (!lock)
         return false;
     release();
@@ -353,10 +369,12 @@ int QFileSharing::TstFileLocked(const QString &path) const
     return eLockFree;
 }
 
-QString QFileSharing::lockFaultText() const
+namespace {
+
+QString faultText(int fault, const QString &path, qint64 size)
 {
-    const QString file = QDir::toNativeSeparators(m_lockFaultPath);
-    switch (QUnheldLock::eFault(m_lockFault)) {
+    const QString file = QDir::toNativeSeparators(path);
+    switch (QUnheldLock::eFault(fault)) {
     case QUnheldLock::eFaultNone:
         break;
     case QUnheldLock::eFaultLink:
@@ -377,9 +395,25 @@ QString QFileSharing::lockFaultText() const
     case QUnheldLock::eFaultTooLarge:
         return QCoreApplication::translate(
                    "QFileSharing", "il file di blocco %1 misura %2 byte: nessun file di blocco supera i %3 byte")
-            .arg(file, QString::number(m_lockFaultSize), QString::number(QUnheldLock::maxRecordBytes));
+            .arg(file, QString::number(size), QString::number(QUnheldLock::maxRecordBytes));
     }
     return QString();
+}
+
+} // namespace
+
+QString QFileSharing::lockFaultText() const
+{
+    return faultText(m_lockFault, m_lockFaultPath, m_lockFaultSize);
+}
+
+QString QFileSharing::lockFaultTextOf(const QString &projectPath)
+{
+    const QString lockPath = lockFilePath(projectPath);
+    if (lockPath.isEmpty())
+        return QString();
+    const QUnheldLock::Look l = QUnheldLock::look(lockPath);
+    return faultText(l.fault, lockPath, l.size);
 }
 
 bool QFileSharing::removeStaleLock(const QString &projectPath)

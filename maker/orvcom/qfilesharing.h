@@ -1,16 +1,21 @@
 #pragma once
-// The lock of an open project file, a QLockFile. The lock file lies beside
+// The lock of an open project file, kept as QLockFile keeps one (a
+// QLockHandle: its record and the advisory lock). The lock file lies beside
 // the project: the project path with the project extension (".orv")
 // replaced by the lock extension (the lock extension appended when the path
-// has none). It holds QLockFile's record (process id, program, host) and is
-// kept locked by the holder while the project is open.
-// A lock whose process no longer runs on this host (or runs another
-// program), and an unreadable one that is not being written right now, is
-// stale and is taken over; a live one is respected: the project opens
+// has none); for a project file that is a link, beside the file it stands
+// for, so one project reached by two names has one lock. It holds
+// QLockFile's record (process id, program, host) and is kept locked by the
+// holder while the project is open.
+// A lock that a process keeps locked is held, whatever its record names (a
+// process of another namespace, a container, a share); one nobody keeps
+// whose process no longer runs on this host (or runs another program), and
+// an unreadable one that is not being written right now, is stale and is
+// taken over; a live one is respected: the project opens
 // read-only (m_bReadOnly), and saving it under its own name is turned into a
 // Save As. A stale lock is removed only under QLockFile's own guard beside
 // it (lock path + ".rmlock"), so two programs taking it over at once never
-// remove each other's new lock.
+// remove each other's new lock; the guard's own guard is never looked at.
 // A lock file or guard that is no lock file (a link, a folder, a FIFO, a
 // device, a file larger than any lock record) is never opened: the project
 // opens read-only, and lockFaultText() says which file is wrong and how.
@@ -21,7 +26,7 @@
 
 #include <memory>
 
-class QLockFile;
+class QLockHandle;
 
 class ORVCOM_EXPORT QFileSharing
 {
@@ -75,6 +80,9 @@ public:
     QString path() const { return m_path; }
 
     static QString lockFilePath(const QString &projectPath);
+    // The line lockFaultText() would give for the lock of projectPath as it
+    // is now; empty when it is a lock file or nothing.
+    static QString lockFaultTextOf(const QString &projectPath);
 
     // State flag read directly: the project is open read-only.
     bool m_bReadOnly = false;
@@ -83,13 +91,17 @@ private:
     // Takes the lock of path; *heldKey = its key in this process's held set.
     // Not taken: *folderRefused says whether the folder refused it rather
     // than a holder.
-    std::unique_ptr<QLockFile> acquire(const QString &path, QString *heldKey, bool *folderRefused);
+    std::unique_ptr<QLockHandle> acquire(const QString &path, QString *heldKey, bool *folderRefused);
     void release(); // removes our lock file, then forget()
     void forget();  // drops the lock from this process's held set only
+    // Looks again whether our lock file is still there; when it is gone,
+    // takes the lock anew, or turns read-only (saying why when something
+    // that is no lock file lies there). True while the lock is ours.
+    bool stillHeld();
 
     QString m_path;    // the project path given to open/saveAs
     QString m_lockKey; // key of the lock held, kept from when it was taken
-    std::unique_ptr<QLockFile> m_lock;
+    std::unique_ptr<QLockHandle> m_lock;
     bool m_bLocked = false;
     bool m_bFolderRefused = false;
     int m_lockFault = 0;

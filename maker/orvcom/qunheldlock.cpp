@@ -1,9 +1,9 @@
 #include "qunheldlock.h"
+#include "qlockhandle.h"
 
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
-#include <QLockFile>
 #include <QThread>
 
 #ifdef Q_OS_UNIX
@@ -90,31 +90,125 @@ QString QUnheldLock::guardOf(const QString &lockPath)
     return lockPath + QStringLiteral(".rmlock");
 }
 
-bool QUnheldLock::isHeld(const QString &path)
+QUnheldLock::Look QUnheldLock::look(const QString &path)
 {
+    Look l;
 #ifdef Q_OS_UNIX
-    // Opened without following a link and without waiting (a FIFO put there
-    // meanwhile would wait for a writer).
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    bool held = false;
+    const QByteArray name = QFile::encodeName(path);
+    // A look by name first, so that nothing but an ordinary file is opened
+    // at all (a device opened may act); the descriptor decides after.
+    const Entry e = lookAt(path);
+    l.exists = e.exists;
+    l.size = e.size;
+    if (!e.exists)
+        return l;
+    if (e.link || e.folder || e.fifo || !e.regular || e.size > maxRecordBytes) {
+        l.fault = faultOf(path, &l.size);
+        return l;
+    }
+    const int fd = ::open(name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        // Gone, or swapped for a link, since the look; or unreadable (kept
+        // by a holder that lets nobody read it: held).
+        if (errno == ENOENT)
+            l.exists = false;
+        else if (errno == ELOOP)
+            l.fault = eFaultLink;
+        else
+            l.held = true;
+        return l;
+    }
     struct stat st;
-    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
+    if (::fstat(fd, &st) != 0) {
+        ::close(fd);
+        l.held = true;
+        return l;
+    }
+    l.size = qint64(st.st_size);
+    l.dev = quint64(st.st_dev);
+    l.ino = quint64(st.st_ino);
+    l.fault = S_ISDIR(st.st_mode)                ? eFaultFolder
+              : S_ISFIFO(st.st_mode)             ? eFaultFifo
+              : !S_ISREG(st.st_mode)             ? eFaultDevice
+              : st.st_size > maxRecordBytes      ? eFaultTooLarge
+                                                 : eFaultNone;
+    if (l.fault == eFaultNone) {
+        l.ageMs = qAbs(QDateTime::fromMSecsSinceEpoch(qint64(st.st_mtim.tv_sec) * 1000 + st.st_mtim.tv_nsec / 1000000)
+                           .msecsTo(QDateTime::currentDateTime()));
         // QLockFile takes both locks: flock for this host, a record lock
         // for a network file system.
         if (::flock(fd, LOCK_SH | LOCK_NB) != 0)
-            held = errno == EWOULDBLOCK;
+            l.held = errno == EWOULDBLOCK;
         else
             ::flock(fd, LOCK_UN);
         struct flock probe = {};
         probe.l_type = F_WRLCK;
         probe.l_whence = SEEK_SET;
-        if (!held && ::fcntl(fd, F_GETLK, &probe) == 0)
-            held = probe.l_type != F_UNLCK;
+        if (!l.held && ::fcntl(fd, F_GETLK, &probe) == 0)
+            l.held = probe.l_type != F_UNLCK;
+        // At most one byte more than any record: one that grew past it is
+        // no lock file either.
+        char buffer[maxRecordBytes + 1];
+        qint64 got = 0;
+        while (got < qint64(sizeof buffer)) {
+            const ssize_t n = ::read(fd, buffer + got, sizeof buffer - size_t(got));
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0)
+                break;
+            got += n;
+        }
+        if (got > maxRecordBytes) {
+            l.fault = eFaultTooLarge;
+            l.size = got;
+        } else {
+            l.record = QByteArray(buffer, int(got));
+        }
     }
     ::close(fd);
-    return held;
+#else
+    const QFileInfo info(path);
+    l.exists = info.exists() || info.isSymLink();
+    l.fault = faultOf(path, &l.size);
+    if (l.exists && l.fault == eFaultNone) {
+        l.ageMs = qAbs(info.lastModified().msecsTo(QDateTime::currentDateTime()));
+        QFile f(path);
+        if (f.open(QIODevice::ReadOnly))
+            l.record = f.read(maxRecordBytes);
+        l.held = true;
+    }
+#endif
+    return l;
+}
+
+bool QUnheldLock::removeLooked(const QString &path, const Look &judged)
+{
+#ifdef Q_OS_UNIX
+    const QByteArray name = QFile::encodeName(path);
+    const int fd = ::open(name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return errno == ENOENT;
+    struct stat st;
+    struct stat now;
+    // Removed only while nobody keeps it, and only the very file judged.
+    const bool any = judged.dev == 0 && judged.ino == 0;
+    const bool removed = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)
+                         && (any || (quint64(st.st_dev) == judged.dev && quint64(st.st_ino) == judged.ino))
+                         && ::flock(fd, LOCK_EX | LOCK_NB) == 0
+                         && ::lstat(name.constData(), &now) == 0 && now.st_dev == st.st_dev
+                         && now.st_ino == st.st_ino && ::unlink(name.constData()) == 0;
+    ::close(fd);
+    return removed;
+#else
+    Q_UNUSED(judged);
+    return QFile::remove(path);
+#endif
+}
+
+bool QUnheldLock::isHeld(const QString &path)
+{
+#ifdef Q_OS_UNIX
+    return look(path).held;
 #else
     // Elsewhere a lock file there counts as held.
     return QFileInfo::exists(path);
@@ -123,34 +217,26 @@ bool QUnheldLock::isHeld(const QString &path)
 
 bool QUnheldLock::removeUnheld(const QString &path)
 {
-    // QLockFile reads a guard it cannot take: one that is no lock file is
-    // never handed to it.
-    if (faultOf(guardOf(path)) != eFaultNone)
-        return false;
-    QLockFile guard(guardOf(path));
-    if (!guard.tryLock(2000))
+    // The guard is taken as QLockHandle takes it: QLockFile, handed a guard
+    // that is there, read it and took the guard's own guard, at every level.
+    const std::unique_ptr<QLockHandle> guard = QLockHandle::takeGuard(guardOf(path), 2000);
+    if (!guard)
         return false;
     for (int round = 0;; ++round) {
-        switch (kindOf(path)) {
-        case eKindMissing:
+        const Look l = look(path);
+        if (!l.exists)
             return true;
-        case eKindFile:
-            break;
-        case eKindLink:
-        case eKindOther:
+        if (l.fault != eFaultNone)
             return false;
-        }
+        if (l.held)
+            return false;
         // A holder makes the file first and locks it next: an empty file
         // made this very moment may be one whose holder is about to lock
         // it. It is judged once it is older than that moment.
-        const QFileInfo info(path);
-        const qint64 age = qAbs(info.lastModified().msecsTo(QDateTime::currentDateTime()));
-        if (info.size() == 0 && age < kJustMadeMs && round < 40) {
+        if (l.size == 0 && l.ageMs < kJustMadeMs && round < 40) {
             QThread::msleep(50);
             continue;
         }
-        // QLockFile removes the file only when it can take its advisory
-        // lock, that is when no process holds it.
-        return QLockFile(path).removeStaleLockFile();
+        return removeLooked(path, l);
     }
 }

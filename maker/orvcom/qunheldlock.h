@@ -43,6 +43,28 @@ public:
     static constexpr qint64 maxRecordBytes = 4096;
 
     static eFault faultOf(const QString &path, qint64 *size = nullptr);
+
+    // What one look at a lock file finds. It is opened once, without
+    // following a link and without waiting (a FIFO put there meanwhile
+    // would wait for a writer), and judged and read from that descriptor:
+    // a lock swapped for something else between a look by name and an open
+    // by name froze the open.
+    struct Look
+    {
+        bool exists = false;
+        eFault fault = eFaultNone;
+        qint64 size = 0;
+        bool held = false;      // a process keeps its advisory lock
+        QByteArray record;      // its bytes, when it is a lock file
+        qint64 ageMs = 0;       // since it was last written
+        quint64 dev = 0, ino = 0;
+    };
+    static Look look(const QString &path);
+    // Removes the lock file that look() judged, when no process keeps it
+    // and its name still stands for that same file; true when it went. A
+    // Look with no file id (a default one) stands for whatever ordinary
+    // file lies there, of any size.
+    static bool removeLooked(const QString &path, const Look &judged);
     // The guard QLockFile takes beside a lock to remove it when stale.
     static QString guardOf(const QString &lockPath);
 
@@ -53,8 +75,9 @@ public:
 
     // Removes the lock file at path when no process keeps its advisory lock;
     // true when no lock file is left (removed, or none there). Anything but
-    // an ordinary file stays. Removed under QLockFile's own guard beside it
-    // (path + ".rmlock"), as QLockFile removes a stale lock, so that two
-    // programs taking it over at once never remove each other's new lock.
+    // an ordinary file stays. Removed under the guard beside it (path +
+    // ".rmlock", the one QLockFile takes), so that two programs taking it
+    // over at once never remove each other's new lock; the guard is taken
+    // as QLockHandle takes it, never by QLockFile.
     static bool removeUnheld(const QString &path);
 };

@@ -258,6 +258,17 @@ std::unique_ptr<QLockFile> QProjectDoc::lockArchFolder(const QString &archFolder
             *heldElsewhere = true;
         return nullptr;
     }
+    // QLockFile is never handed a lock that is there: its stale path read it
+    // by name and took the guard's own guard by name, level after level, so
+    // a FIFO some guards down froze the load. One nobody keeps locked goes
+    // first, judged from one open (QUnheldLock); one that stays is another's.
+    if (QUnheldLock::kindOf(path) == QUnheldLock::eKindFile)
+        QUnheldLock::removeUnheld(path);
+    if (QUnheldLock::kindOf(path) != QUnheldLock::eKindMissing) {
+        if (heldElsewhere)
+            *heldElsewhere = true;
+        return nullptr;
+    }
     auto lock = std::make_unique<QLockFile>(path);
     // Only a holder that is gone makes it stale, not its age: a project
     // stays open for days.

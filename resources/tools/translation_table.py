@@ -1617,6 +1617,12 @@ T.update({
 "il modulo %1: %2": ("the module %1: %2", "el módulo %1: %2", "模块 %1：%2"),
 "Nome non valido: %1\nIl nome di un modulo non può iniziare con un punto, contenere .. né uno di / \\ : * ? \" < > |, né caratteri di controllo, di direzione del testo o di fine riga, e non può superare i 255 byte.": ("Invalid name: %1\nA module's name may not start with a dot, contain .. or any of / \\ : * ? \" < > |, nor control, text-direction or line-end characters, and may not exceed 255 bytes.", "Nombre no válido: %1\nEl nombre de un módulo no puede empezar por un punto, contener .. ni ninguno de / \\ : * ? \" < > |, ni caracteres de control, de dirección del texto o de fin de línea, y no puede superar los 255 bytes.", "名称无效：%1\n模块名称不能以点开头，不能包含 .. 或 / \\ : * ? \" < > | 中的任何字符，也不能包含控制字符、文本方向字符或换行字符，且不能超过 255 字节。"),
 })
+# Locks and links a hostile folder turns against the user: a target that is a link, a lock that is no lock file, one project by two names.
+T.update({
+"Il progetto '%1' non può essere sovrascritto:\n%2.\nScegliere un altro nome.": ("The project '%1' cannot be overwritten:\n%2.\nChoose another name.", "El proyecto '%1' no se puede sobrescribir:\n%2.\nElija otro nombre.", "项目“%1”无法被覆盖：\n%2。\n请选择其他名称。"),
+"Il progetto '%1' è già aperto in un'altra finestra di Orvando, con un altro nome.\nViene aperto in sola lettura: per salvarlo occorre un nuovo nome.": ("The project '%1' is already open in another Orvando window, under another name.\nIt is opened read-only: saving it needs a new name.", "El proyecto '%1' ya está abierto en otra ventana de Orvando, con otro nombre.\nSe abre en solo lectura: para guardarlo se necesita un nombre nuevo.", "项目“%1”已以另一个名称在另一个 Orvando 窗口中打开。\n将以只读方式打开：要保存它需要一个新名称。"),
+"Il file %1 è un link simbolico: un progetto non viene scritto attraverso un link.\nScegliere un altro nome.": ("The file %1 is a symbolic link: a project is not written through a link.\nChoose another name.", "El archivo %1 es un enlace simbólico: un proyecto no se escribe a través de un enlace.\nElija otro nombre.", "文件 %1 是符号链接：项目不会通过链接写入。\n请选择其他名称。"),
+})
 # The modules of a free-mode import reach the archive folder at its OK, never making the folder again.
 T.update({
 "%1: esiste già": ("%1: already exists", "%1: ya existe", "%1：已存在"),

@@ -38,15 +38,22 @@
 #include <QSignalSpy>
 #include <QSysInfo>
 #include <QTemporaryDir>
+#include <QApplication>
 #include <QTest>
+#include <QThread>
 #include <QDir>
 #include <QFile>
 #include <QScopedPointer>
 
+#include <atomic>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
+#include <thread>
 
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 class TstAppProjectCycle : public QObject
 {
@@ -65,12 +72,20 @@ private slots:
     void importIntoAnotherFolder();
     void importRefusals();
     void exportedImageIsReported();
+    void projectHeldByAnotherProgram_data();
     void projectHeldByAnotherProgram();
+    void projectReachedByTwoNames();
     void projectInAFolderThatCannotBeWritten_data();
     void projectInAFolderThatCannotBeWritten();
     void lockThatIsNoLockFile_data();
     void lockThatIsNoLockFile();
+    void saveBesideALockThatIsAFifo_data();
     void saveBesideALockThatIsAFifo();
+    void saveAsBesideAGuardChain();
+    void saveAsOverItsOwnNameLooksAtTheLock_data();
+    void saveAsOverItsOwnNameLooksAtTheLock();
+    void importOntoATargetThatIsHeld_data();
+    void importOntoATargetThatIsHeld();
 
 private:
     QProjectChildWindow *active() const { return qobject_cast<QProjectChildWindow *>(m_window->activeChild()); }
@@ -128,6 +143,135 @@ QStringList TstAppProjectCycle::messages(QMessageBox::Icon icon) const
             out << r.text;
     return out;
 }
+
+namespace {
+
+QByteArray contentOf(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(unreadable)");
+}
+
+// A lock record of a process that has ended: a lock nobody holds, which the
+// lock would look into and take over.
+QByteArray endedProcessRecord()
+{
+    // Its id is read while it runs: once it has ended, QProcess answers 0,
+    // which names a running process group, so the lock looked held.
+    QProcess ended;
+    ended.start(QStringLiteral("true"), QStringList());
+    if (!ended.waitForStarted(30000))
+        return QByteArray();
+    const qint64 pid = ended.processId();
+    ended.waitForFinished(30000);
+    return QStringLiteral("%1\ntrue\n%2\n").arg(pid).arg(QSysInfo::machineHostName()).toUtf8();
+}
+
+bool plant(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
+}
+
+// Whatever lies at path goes (a file, a link, a FIFO, an empty folder).
+void clear(const QString &path)
+{
+    if (::unlink(QFile::encodeName(path).constData()) != 0)
+        ::rmdir(QFile::encodeName(path).constData());
+}
+
+// Old garbage: no record, and old enough not to be a lock being written
+// right now, nor a guard QLockFile would wait for.
+bool plantOldGarbage(const QString &path, int size)
+{
+    if (!plant(path, QByteArray(size, 'x')))
+        return false;
+    QFile f(path);
+    return f.open(QIODevice::ReadWrite)
+           && f.setFileTime(QDateTime::currentDateTime().addSecs(-60), QFileDevice::FileModificationTime);
+}
+
+// Something at path that is no lock file, or old garbage of a size:
+// "fifo", "dangling link", "record link" (a link to a lock record),
+// "folder", "garbage <bytes>". Whatever lay there goes first.
+bool plantKind(const QString &kind, const QString &at)
+{
+    clear(at);
+    const QString folder = QFileInfo(at).absolutePath();
+    if (kind == QLatin1String("fifo"))
+        return ::mkfifo(QFile::encodeName(at).constData(), 0600) == 0;
+    if (kind == QLatin1String("dangling link"))
+        return QFile::link(folder + QStringLiteral("/nessuno"), at);
+    if (kind == QLatin1String("record link"))
+        return plant(folder + QStringLiteral("/record"), endedProcessRecord())
+               && QFile::link(folder + QStringLiteral("/record"), at);
+    if (kind == QLatin1String("folder"))
+        return QDir().mkdir(at);
+    if (kind.startsWith(QLatin1String("garbage ")))
+        return plantOldGarbage(at, kind.mid(8).toInt());
+    return false;
+}
+
+mode_t kindAt(const QString &path)
+{
+    struct stat st;
+    return ::lstat(QFile::encodeName(path).constData(), &st) == 0 ? (st.st_mode & S_IFMT) : 0;
+}
+
+// The project's lock opened in a child process (this program run again
+// with "--lock"), `times` over: whether it ended, and whether its last open
+// was read-only. A hang ends the child and the row, not the test.
+struct ChildOpen
+{
+    bool ended = false;
+    bool readOnly = false;
+};
+
+ChildOpen openLockInChild(const QString &project, int times)
+{
+    QProcess child;
+    child.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--lock"), project, QString::number(times)});
+    ChildOpen out;
+    if (!child.waitForStarted(30000))
+        return out;
+    // A hang has no event to wait for: a bound far above what the opens
+    // take (milliseconds each, also under ASan on a loaded machine).
+    if (!child.waitForFinished(30000)) {
+        child.kill();
+        child.waitForFinished(30000);
+        return out;
+    }
+    out.ended = child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0;
+    out.readOnly = child.readAllStandardOutput().trimmed() == "1";
+    return out;
+}
+
+// A process that keeps the advisory lock of the file at path (made when
+// missing) until it is ended, as a program of another namespace keeps its
+// lock: its record there names a process id that does not run here.
+bool holdLock(QProcess &holder, const QString &path)
+{
+    if (!plant(path, QStringLiteral("%1\naltro\n%2\n").arg(0x7ffffff0).arg(QSysInfo::machineHostName()).toUtf8()))
+        return false;
+    holder.start(QStringLiteral("flock"), {QStringLiteral("--close"), path, QStringLiteral("sleep"), QStringLiteral("60")});
+    if (!holder.waitForStarted(30000))
+        return false;
+    // Held once flock has it: the state is waited for, not a time.
+    for (int i = 0; i < 3000; ++i) {
+        QFile probe(path);
+        if (!probe.open(QIODevice::ReadOnly))
+            return false;
+        if (::flock(probe.handle(), LOCK_EX | LOCK_NB) != 0)
+            return true;
+        ::flock(probe.handle(), LOCK_UN);
+        probe.close();
+        QThread::msleep(10);
+    }
+    return false;
+}
+
+} // namespace
 
 void TstAppProjectCycle::newProjectIsSavedInItsFolders()
 {
@@ -413,40 +557,95 @@ void TstAppProjectCycle::exportedImageIsReported()
     QVERIFY2(messages(QMessageBox::Critical).first().contains(file), qPrintable(messages(QMessageBox::Critical).first()));
 }
 
+// A project another running program holds: by the record of a live program
+// (which keeps no advisory lock), or by the advisory lock of a live process
+// whose record names a process id that does not run here (a program of
+// another namespace, a container, a share), which was taken for a lock
+// nobody holds and told as a folder that cannot be written.
+void TstAppProjectCycle::projectHeldByAnotherProgram_data()
+{
+    QTest::addColumn<bool>("advisory");
+    QTest::newRow("the record of a live program") << false;
+    QTest::newRow("held, its record naming a process that does not run here") << true;
+}
+
 void TstAppProjectCycle::projectHeldByAnotherProgram()
 {
+    QFETCH(bool, advisory);
     // The first project (free since Save As moved on) is held by a live
     // program that is not this one.
     QVERIFY(!m_window->mdiArea()->findChildWindow(m_firstFile));
-    QProcess holder;
-    holder.start(QStringLiteral("sleep"), {QStringLiteral("30")});
-    QVERIFY(holder.waitForStarted());
     const QString lockPath = QFileSharing::lockFilePath(m_firstFile);
-    const QByteArray record = QStringLiteral("%1\nsleep\n%2\n")
-                                  .arg(holder.processId())
-                                  .arg(QSysInfo::machineHostName().isEmpty() ? QStringLiteral("localhost")
-                                                                             : QSysInfo::machineHostName())
-                                  .toUtf8();
-    QFile lock(lockPath);
-    QVERIFY(lock.open(QIODevice::WriteOnly));
-    lock.write(record);
-    lock.close();
+    QProcess holder;
+    QByteArray record;
+    if (advisory) {
+        QVERIFY(holdLock(holder, lockPath));
+        record = contentOf(lockPath);
+    } else {
+        holder.start(QStringLiteral("sleep"), {QStringLiteral("30")});
+        QVERIFY(holder.waitForStarted());
+        record = QStringLiteral("%1\nsleep\n%2\n")
+                     .arg(holder.processId())
+                     .arg(QSysInfo::machineHostName().isEmpty() ? QStringLiteral("localhost")
+                                                                : QSysInfo::machineHostName())
+                     .toUtf8();
+        QVERIFY(plant(lockPath, record));
+    }
 
     // Opened to be looked at, with a warning; the other program's lock stays.
+    m_prompts.clear();
     m_window->loadProject(QOrvandoCom::projectFilesExt(), m_firstFile);
     QProjectChildWindow *w = active();
     QVERIFY(w);
     QCOMPARE(w->currentFile(), m_firstFile);
     QVERIFY(w->isSharedReadOnly());
-    QVERIFY(messages(QMessageBox::Warning).value(0).contains(QStringLiteral("altro programma")));
+    const QString warning = messages(QMessageBox::Warning).value(0);
+    QVERIFY2(warning.contains(QStringLiteral("altro programma")) && !warning.contains(QStringLiteral("cartella")),
+             qPrintable(warning));
     m_window->closeProject();
     settle();
     QVERIFY(!m_window->mdiArea()->findChildWindow(m_firstFile));
-    QVERIFY(lock.open(QIODevice::ReadOnly));
-    QCOMPARE(lock.readAll(), record);
-    lock.close();
+    QCOMPARE(contentOf(lockPath), record);
     holder.kill();
     holder.waitForFinished();
+    QVERIFY(QFile::remove(lockPath));
+}
+
+// One project reached by two names, a link and the file it stands for: one
+// lock, beside the file. Opened by its link and then by its real name, the
+// second window is read-only and says the project is open in another window.
+void TstAppProjectCycle::projectReachedByTwoNames()
+{
+    QTemporaryDir dir(m_dir.filePath(QStringLiteral("due-XXXXXX")));
+    QVERIFY(dir.isValid());
+    const QString real = dir.filePath(QStringLiteral("Vero.orv"));
+    QVERIFY(QFile::copy(m_firstFile, real));
+    const QString link = dir.filePath(QStringLiteral("Scorciatoia.orv"));
+    QVERIFY(QFile::link(real, link));
+    m_prompts.clear();
+    m_window->loadProject(QOrvandoCom::projectFilesExt(), link);
+    QProjectChildWindow *first = active();
+    QVERIFY(first);
+    QCOMPARE(first->currentFile(), link);
+    QVERIFY(!first->isSharedReadOnly());
+    QVERIFY(messages(QMessageBox::Warning).isEmpty());
+
+    m_window->loadProject(QOrvandoCom::projectFilesExt(), real);
+    QProjectChildWindow *second = active();
+    QVERIFY(second && second != first);
+    QCOMPARE(second->currentFile(), real);
+    QVERIFY(second->isSharedReadOnly());
+    const QStringList warnings = messages(QMessageBox::Warning);
+    QCOMPARE(warnings.size(), 1);
+    QVERIFY2(warnings.first().contains(QStringLiteral("un'altra finestra")), qPrintable(warnings.first()));
+
+    m_window->closeProject();
+    settle();
+    m_window->mdiArea()->setActiveSubWindow(m_window->mdiArea()->findChildWindow(link));
+    QCOMPARE(active(), first);
+    m_window->closeProject();
+    settle();
+    QCOMPARE(QFileSharing().TstFileLocked(real), int(QFileSharing::eLockFree));
 }
 
 void TstAppProjectCycle::projectInAFolderThatCannotBeWritten_data()
@@ -498,36 +697,6 @@ void TstAppProjectCycle::projectInAFolderThatCannotBeWritten()
     QCOMPARE(QFileInfo::exists(lockPath), leftoverLock);
 }
 
-namespace {
-
-QByteArray contentOf(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(unreadable)");
-}
-
-// A lock record of a process that has ended: a lock nobody holds, which the
-// lock would look into and take over.
-QByteArray endedProcessRecord()
-{
-    // Its id is read while it runs: once it has ended, QProcess answers 0,
-    // which names a running process group, so the lock looked held.
-    QProcess ended;
-    ended.start(QStringLiteral("true"), QStringList());
-    if (!ended.waitForStarted(30000))
-        return QByteArray();
-    const qint64 pid = ended.processId();
-    ended.waitForFinished(30000);
-    return QStringLiteral("%1\ntrue\n%2\n").arg(pid).arg(QSysInfo::machineHostName()).toUtf8();
-}
-
-bool plant(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
-}
-
-} // namespace
 
 // Something that is no lock file where a project's lock (or the guard beside
 // it) lies: a FIFO held the window for good, a link or a large file was read
@@ -535,52 +704,95 @@ bool plant(const QString &path, const QByteArray &bytes)
 // project open. It opens read-only, and the warning names the file and says
 // what it is; the project file and the planted file stay as they were. A
 // leftover lock as large as a lock record is still taken over.
+// Deeper down, beside a lock nobody holds: a guard left over, and beside it
+// the guard's own guard a FIFO (or three levels down). QLockFile, handed the
+// guard, judged it stale and took its guard by name, and so on, until the
+// FIFO held the open for good: nothing below the guard is looked at, the
+// lock is taken over and the FIFO stays. And a lock that another process
+// swaps between an ordinary file and a FIFO while the project opens: a look
+// by name and an open by name after it froze some of the opens.
+// Each open runs first in a child process, where a hang ends the row.
 void TstAppProjectCycle::lockThatIsNoLockFile_data()
 {
     QTest::addColumn<QString>("kind");
-    QTest::addColumn<bool>("atGuard"); // beside a lock of a process that ended
+    QTest::addColumn<int>("level");    // 0 the lock, 1 its guard, 2 the guard's guard...
+    QTest::addColumn<bool>("freshGuard"); // the guard a fresh record of a process that ended
     QTest::addColumn<QString>("said"); // empty: taken over, nothing said
 
-    QTest::newRow("a FIFO") << "fifo" << false << "è una FIFO";
-    QTest::newRow("a dangling link") << "dangling link" << false << "è un link simbolico";
-    QTest::newRow("a link to a lock record") << "record link" << false << "è un link simbolico";
-    QTest::newRow("a folder") << "folder" << false << "è una cartella";
-    QTest::newRow("one byte larger than any lock record") << "garbage 4097" << false << "misura 4097 byte";
-    QTest::newRow("old garbage as large as a lock record") << "garbage 4096" << false << "";
-    QTest::newRow("its guard a FIFO") << "fifo" << true << "è una FIFO";
-    QTest::newRow("its guard a link to a lock record") << "record link" << true << "è un link simbolico";
+    QTest::newRow("a FIFO") << "fifo" << 0 << false << "è una FIFO";
+    QTest::newRow("a dangling link") << "dangling link" << 0 << false << "è un link simbolico";
+    QTest::newRow("a link to a lock record") << "record link" << 0 << false << "è un link simbolico";
+    QTest::newRow("a folder") << "folder" << 0 << false << "è una cartella";
+    QTest::newRow("one byte larger than any lock record") << "garbage 4097" << 0 << false << "misura 4097 byte";
+    QTest::newRow("old garbage as large as a lock record") << "garbage 4096" << 0 << false << "";
+    QTest::newRow("its guard a FIFO") << "fifo" << 1 << false << "è una FIFO";
+    QTest::newRow("its guard a link to a lock record") << "record link" << 1 << false << "è un link simbolico";
+    QTest::newRow("its guard's guard a FIFO") << "fifo" << 2 << false << "";
+    QTest::newRow("the same with a fresh guard naming a process that is gone") << "fifo" << 2 << true << "";
+    QTest::newRow("three levels deep") << "fifo" << 3 << false << "";
+    QTest::newRow("swapped between an ordinary file and a FIFO while it opens") << "swapped" << 0 << false << "";
 }
 
 void TstAppProjectCycle::lockThatIsNoLockFile()
 {
     QFETCH(QString, kind);
-    QFETCH(bool, atGuard);
+    QFETCH(int, level);
+    QFETCH(bool, freshGuard);
     QFETCH(QString, said);
     QTemporaryDir dir(m_dir.filePath(QStringLiteral("blocco-XXXXXX")));
     QVERIFY(dir.isValid());
     const QString path = dir.filePath(QStringLiteral("Blocco.orv"));
     QVERIFY(QFile::copy(m_firstFile, path));
     const QString lockPath = QFileSharing::lockFilePath(path);
-    const QString at = atGuard ? lockPath + QStringLiteral(".rmlock") : lockPath;
-    if (atGuard)
-        QVERIFY(plant(lockPath, endedProcessRecord()));
-    if (kind == QLatin1String("fifo")) {
-        QVERIFY2(::mkfifo(QFile::encodeName(at).constData(), 0600) == 0, strerror(errno));
-    } else if (kind == QLatin1String("dangling link")) {
-        QVERIFY(QFile::link(dir.filePath(QStringLiteral("nessuno")), at));
-    } else if (kind == QLatin1String("record link")) {
-        QVERIFY(plant(dir.filePath(QStringLiteral("record")), endedProcessRecord()));
-        QVERIFY(QFile::link(dir.filePath(QStringLiteral("record")), at));
-    } else if (kind == QLatin1String("folder")) {
-        QVERIFY(QDir().mkdir(at));
-    } else if (kind.startsWith(QLatin1String("garbage "))) {
-        QVERIFY(plant(at, QByteArray(kind.mid(8).toInt(), 'x')));
-        // Old enough not to be a lock being written right now.
-        QFile f(at);
-        QVERIFY(f.open(QIODevice::ReadWrite));
-        QVERIFY(f.setFileTime(QDateTime::currentDateTime().addSecs(-60), QFileDevice::FileModificationTime));
+
+    if (kind == QLatin1String("swapped")) {
+        // Another process's doing, here a thread's: the lock turns from a
+        // leftover record into a FIFO and back, each by one rename, while
+        // the child opens the project again and again.
+        const QByteArray lockName = QFile::encodeName(lockPath);
+        const QByteArray fileName = QFile::encodeName(dir.filePath(QStringLiteral("swap-file")));
+        const QByteArray fifoName = QFile::encodeName(dir.filePath(QStringLiteral("swap-fifo")));
+        const QByteArray record = endedProcessRecord();
+        QVERIFY(!record.isEmpty());
+        std::atomic<bool> stop{false};
+        std::thread swapper([&]() {
+            while (!stop) {
+                if (plant(QFile::decodeName(fileName), record))
+                    ::rename(fileName.constData(), lockName.constData());
+                if (::mkfifo(fifoName.constData(), 0600) == 0)
+                    ::rename(fifoName.constData(), lockName.constData());
+            }
+        });
+        const ChildOpen child = openLockInChild(path, 400);
+        stop = true;
+        swapper.join();
+        QVERIFY2(child.ended, "the open hung on a lock swapped for a FIFO");
+        QCOMPARE(contentOf(path), QByteArray(contentOf(m_firstFile)));
+        return;
     }
-    const QFileInfo planted(at);
+
+    // The chain below the planted file: the lock, then each guard.
+    QString at = lockPath;
+    const auto plantAll = [&]() {
+        QString file = lockPath;
+        for (int l = 0; l < level; ++l) {
+            const bool ok = l == 0   ? (level == 1 ? plant(file, endedProcessRecord()) : plantOldGarbage(file, 100))
+                            : l == 1 && freshGuard ? plant(file, endedProcessRecord())
+                                                   : plantOldGarbage(file, 100);
+            if (!ok)
+                return false;
+            file += QStringLiteral(".rmlock");
+        }
+        at = file;
+        return plantKind(kind, at);
+    };
+    QVERIFY(plantAll());
+    const ChildOpen child = openLockInChild(path, 1);
+    QVERIFY2(child.ended, "the open hung");
+    QCOMPARE(child.readOnly, !said.isEmpty());
+    QVERIFY(plantAll()); // the child took a leftover over: planted again
+    const mode_t planted = kindAt(at);
+    const qint64 plantedSize = QFileInfo(at).size();
     const QByteArray project = contentOf(path);
 
     m_prompts.clear();
@@ -604,21 +816,30 @@ void TstAppProjectCycle::lockThatIsNoLockFile()
     settle();
     QVERIFY(!m_window->mdiArea()->findChildWindow(path));
     QCOMPARE(contentOf(path), project);
-    if (!said.isEmpty()) {
-        // What was planted is left as it was.
-        const QFileInfo after(at);
-        QVERIFY(after.exists() || after.isSymLink());
-        QCOMPARE(after.isSymLink(), planted.isSymLink());
-        QCOMPARE(after.isDir(), planted.isDir());
-        QCOMPARE(after.size(), planted.size());
+    if (!said.isEmpty() || level >= 2) {
+        // What was planted is left as it was (below the guard: never looked at).
+        QCOMPARE(kindAt(at), planted);
+        QCOMPARE(QFileInfo(at).size(), plantedSize);
     }
 }
 
-// A FIFO at the lock of the name a Save As is given, and then at the
-// project's own lock while it is open: each save answers, says why it cannot
-// write there, naming the FIFO, and writes nothing.
+// Something that is no lock file at the lock of the name a Save As is given,
+// and then at the project's own lock while it is open: each save answers,
+// says why it cannot write there, naming that file, and writes nothing.
+void TstAppProjectCycle::saveBesideALockThatIsAFifo_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("a FIFO") << "fifo" << "è una FIFO";
+    QTest::newRow("a link to a lock record") << "record link" << "è un link simbolico";
+    QTest::newRow("a folder") << "folder" << "è una cartella";
+    QTest::newRow("one byte larger than any lock record") << "garbage 4097" << "misura 4097 byte";
+}
+
 void TstAppProjectCycle::saveBesideALockThatIsAFifo()
 {
+    QFETCH(QString, kind);
+    QFETCH(QString, said);
     QTemporaryDir dir(m_dir.filePath(QStringLiteral("fifo-XXXXXX")));
     QVERIFY(dir.isValid());
     const QString path = dir.filePath(QStringLiteral("Aperto.orv"));
@@ -631,7 +852,7 @@ void TstAppProjectCycle::saveBesideALockThatIsAFifo()
 
     const QString target = dir.filePath(QStringLiteral("Bersaglio.orv"));
     const QString targetLock = QFileSharing::lockFilePath(target);
-    QVERIFY2(::mkfifo(QFile::encodeName(targetLock).constData(), 0600) == 0, strerror(errno));
+    QVERIFY(plantKind(kind, targetLock));
     m_prompts.clear();
     m_answers << target;
     m_window->saveAs();
@@ -639,23 +860,21 @@ void TstAppProjectCycle::saveBesideALockThatIsAFifo()
     QVERIFY(!QFileInfo::exists(target));
     QStringList errors = messages(QMessageBox::Critical);
     QCOMPARE(errors.size(), 1);
-    QVERIFY2(errors.first().contains(QDir::toNativeSeparators(targetLock))
-                 && errors.first().contains(QStringLiteral("FIFO")),
+    QVERIFY2(errors.first().contains(QDir::toNativeSeparators(targetLock)) && errors.first().contains(said),
              qPrintable(errors.first()));
     // The window keeps its own lock.
     QCOMPARE(QFileSharing().TstFileLocked(path), int(QFileSharing::eLockHeldHere));
 
     const QString lockPath = QFileSharing::lockFilePath(path);
     QVERIFY(QFile::remove(lockPath));
-    QVERIFY2(::mkfifo(QFile::encodeName(lockPath).constData(), 0600) == 0, strerror(errno));
+    QVERIFY(plantKind(kind, lockPath));
     const QByteArray project = contentOf(path);
     m_prompts.clear();
     m_answers << QString(); // the Save As offered next is given up
     m_window->save();
     const QStringList warnings = messages(QMessageBox::Warning);
     QCOMPARE(warnings.size(), 1);
-    QVERIFY2(warnings.first().contains(QDir::toNativeSeparators(lockPath))
-                 && warnings.first().contains(QStringLiteral("FIFO")),
+    QVERIFY2(warnings.first().contains(QDir::toNativeSeparators(lockPath)) && warnings.first().contains(said),
              qPrintable(warnings.first()));
     // Told first, then the new name asked.
     QCOMPARE(m_prompts.last().kind, QOrvandoPromptRequest::eSaveFile);
@@ -666,12 +885,198 @@ void TstAppProjectCycle::saveBesideALockThatIsAFifo()
     m_window->closeProject();
     settle();
     QVERIFY(!m_window->mdiArea()->findChildWindow(path));
-    // Neither FIFO was taken for a lock of ours and removed.
-    for (const QString &fifo : {targetLock, lockPath}) {
-        struct stat st;
-        QVERIFY(::lstat(QFile::encodeName(fifo).constData(), &st) == 0 && S_ISFIFO(st.st_mode));
+    // Neither was taken for a lock of ours and removed.
+    const mode_t expected = kind == QLatin1String("fifo")          ? S_IFIFO
+                            : kind == QLatin1String("record link") ? S_IFLNK
+                            : kind == QLatin1String("folder")      ? S_IFDIR
+                                                                   : S_IFREG;
+    for (const QString &planted : {targetLock, lockPath}) {
+        QCOMPARE(kindAt(planted), expected);
+        if (expected == S_IFREG)
+            QCOMPARE(QFileInfo(planted).size(), qint64(4097));
     }
 }
 
-QTEST_MAIN(TstAppProjectCycle)
+// "Salva con nome" onto a name whose lock is old garbage, its guard old
+// garbage and the guard's guard a FIFO: the window froze for good. The lock
+// is taken over, the project written there, the FIFO left alone.
+void TstAppProjectCycle::saveAsBesideAGuardChain()
+{
+    QTemporaryDir dir(m_dir.filePath(QStringLiteral("catena-XXXXXX")));
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("Aperto.orv"));
+    QVERIFY(QFile::copy(m_firstFile, path));
+    const QString target = dir.filePath(QStringLiteral("Bersaglio.orv"));
+    const QString targetLock = QFileSharing::lockFilePath(target);
+    const QString fifo = targetLock + QStringLiteral(".rmlock.rmlock");
+    const auto plantChain = [&]() {
+        return plantOldGarbage(targetLock, 100) && plantOldGarbage(targetLock + QStringLiteral(".rmlock"), 100)
+               && plantKind(QStringLiteral("fifo"), fifo);
+    };
+    // The same lock code in a child first, where a hang ends the test.
+    QVERIFY(plantChain());
+    const ChildOpen child = openLockInChild(target, 1);
+    QVERIFY2(child.ended, "taking the lock beside the guard chain hung");
+    QVERIFY(!child.readOnly);
+    QVERIFY(plantChain());
+
+    m_window->loadProject(QOrvandoCom::projectFilesExt(), path);
+    QProjectChildWindow *w = active();
+    QVERIFY(w);
+    m_prompts.clear();
+    m_answers << target;
+    m_window->saveAs();
+    QCOMPARE(w->currentFile(), target);
+    QVERIFY(QFileInfo::exists(target));
+    QVERIFY(messages(QMessageBox::Critical).isEmpty());
+    QCOMPARE(QFileSharing().TstFileLocked(target), int(QFileSharing::eLockHeldHere));
+    QCOMPARE(kindAt(fifo), mode_t(S_IFIFO));
+    m_window->closeProject();
+    settle();
+    QCOMPARE(QFileSharing().TstFileLocked(target), int(QFileSharing::eLockFree));
+}
+
+// "Salva con nome" over the project's own name after its lock became
+// another program's (held, naming a process that does not run here) or
+// something that is no lock file: refused with the reason, the file as it
+// was.
+void TstAppProjectCycle::saveAsOverItsOwnNameLooksAtTheLock_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("held by another program") << "held" << "aperto in un'altra finestra o da un altro programma";
+    QTest::newRow("a FIFO") << "fifo" << "è una FIFO";
+}
+
+void TstAppProjectCycle::saveAsOverItsOwnNameLooksAtTheLock()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, said);
+    QTemporaryDir dir(m_dir.filePath(QStringLiteral("proprio-XXXXXX")));
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("Proprio.orv"));
+    QVERIFY(QFile::copy(m_firstFile, path));
+    m_window->loadProject(QOrvandoCom::projectFilesExt(), path);
+    QProjectChildWindow *w = active();
+    QVERIFY(w);
+    QVERIFY(!w->isSharedReadOnly());
+
+    const QString lockPath = QFileSharing::lockFilePath(path);
+    QVERIFY(QFile::remove(lockPath));
+    QProcess holder;
+    if (kind == QLatin1String("held"))
+        QVERIFY(holdLock(holder, lockPath));
+    else
+        QVERIFY(plantKind(kind, lockPath));
+    const QByteArray project = contentOf(path);
+    w->setModified(true, QProjectChildWindow::eModPlane);
+    m_prompts.clear();
+    m_answers << path;
+    m_window->saveAs();
+    QCOMPARE(contentOf(path), project);
+    QStringList told = messages(QMessageBox::Critical) + messages(QMessageBox::Warning);
+    QCOMPARE(told.size(), 1);
+    QVERIFY2(told.first().contains(said)
+                 && told.first().contains(QDir::toNativeSeparators(kind == QLatin1String("held") ? path : lockPath)),
+             qPrintable(told.first()));
+
+    w->setModified(false, 0);
+    m_window->closeProject();
+    settle();
+    if (kind == QLatin1String("held")) {
+        QCOMPARE(kindAt(lockPath), mode_t(S_IFREG)); // the other's lock stays
+        holder.kill();
+        holder.waitForFinished();
+    } else {
+        QCOMPARE(kindAt(lockPath), mode_t(S_IFIFO));
+    }
+}
+
+// "Importa progetto" onto a target whose lock is a FIFO, or held by a live
+// process whose record names a process id that does not run here: only the
+// generic "already exists" question was asked, and the target overwritten.
+// Refused with the reason; the target as it was.
+void TstAppProjectCycle::importOntoATargetThatIsHeld_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("its lock a FIFO") << "fifo" << "è una FIFO";
+    QTest::newRow("held by a process of another namespace") << "held" << "è aperto";
+    QTest::newRow("a link to another file") << "link" << "link simbolico";
+}
+
+void TstAppProjectCycle::importOntoATargetThatIsHeld()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, said);
+    QTemporaryDir dir(m_dir.filePath(QStringLiteral("importa-XXXXXX")));
+    QVERIFY(dir.isValid());
+    const QString source = dir.filePath(QStringLiteral("Fonte/Secondo.orv"));
+    QVERIFY(QDir().mkpath(QFileInfo(source).absolutePath()));
+    QVERIFY(QFile::copy(m_firstFile, source));
+    const QString folder = dir.filePath(QStringLiteral("Meta"));
+    QVERIFY(QDir().mkpath(folder));
+    const QString target = folder + QStringLiteral("/Secondo.orv");
+    const QString other = dir.filePath(QStringLiteral("lettera.txt"));
+    QVERIFY(plant(other, "the user's letter\n"));
+    QProcess holder;
+    if (kind == QLatin1String("link")) {
+        QVERIFY(QFile::link(other, target));
+    } else {
+        QVERIFY(plant(target, "the target as it was\n"));
+        if (kind == QLatin1String("held"))
+            QVERIFY(holdLock(holder, QFileSharing::lockFilePath(target)));
+        else
+            QVERIFY(plantKind(kind, QFileSharing::lockFilePath(target)));
+    }
+    const QByteArray before = contentOf(target);
+
+    m_prompts.clear();
+    QDlgSaveAs::setTestHook([](QDlgSaveAs &) { return int(QDialog::Rejected); }); // no other name
+    m_answers << source << folder << 0; // a question, if any, answered "Si"
+    m_window->importProject();
+    QDlgSaveAs::setTestHook(nullptr);
+    QCOMPARE(contentOf(target), before);
+    QCOMPARE(contentOf(other), QByteArray("the user's letter\n"));
+    QVERIFY(messages(QMessageBox::Information).isEmpty());
+    const QStringList told = messages(QMessageBox::Warning) + messages(QMessageBox::Critical);
+    QCOMPARE(told.size(), 1);
+    QVERIFY2(told.first().contains(said) && told.first().contains(QDir::toNativeSeparators(target)),
+             qPrintable(told.first()));
+    for (const QOrvandoPromptRequest &r : std::as_const(m_prompts))
+        QVERIFY2(r.kind != QOrvandoPromptRequest::eQuestion, qPrintable(r.text));
+    if (kind == QLatin1String("held")) {
+        holder.kill();
+        holder.waitForFinished();
+    }
+}
+
+// Run again as "--lock <project> <n>", the program opens the project's lock
+// n times (a QFileSharing each, closed again) and prints whether the last
+// open was read-only: an open that hangs ends there, not in the test.
+int lockInChild(const QString &path, int times)
+{
+    bool readOnly = false;
+    for (int i = 0; i < times; ++i) {
+        QFileSharing lock;
+        if (!lock.open(path))
+            return 2;
+        readOnly = lock.isReadOnly();
+    }
+    std::printf("%d\n", readOnly ? 1 : 0);
+    return 0;
+}
+
+int main(int argc, char **argv)
+{
+    if (argc == 4 && qstrcmp(argv[1], "--lock") == 0) {
+        QCoreApplication app(argc, argv);
+        return lockInChild(QString::fromLocal8Bit(argv[2]), QByteArray(argv[3]).toInt());
+    }
+    QApplication app(argc, argv);
+    app.setAttribute(Qt::AA_Use96Dpi, true);
+    TstAppProjectCycle t;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&t, argc, argv);
+}
 #include "tst_appprojectcycle.moc"

@@ -173,6 +173,9 @@ private slots:
     void demoProjectSavedOnlyAsACopy_data();
     void demoProjectSavedOnlyAsACopy();
     void saveAsIntoAFolderThatRefusesSaysWhy();
+    void saveAsOntoALink_data();
+    void saveAsOntoALink();
+    void projectOpenedThroughALink();
     void archiveFolderThatCannotBeMadeIsTold();
     void archiveLivesInItsFolderWhileOpen();
     void archiveEntriesTheProjectCannotCarry_data();
@@ -938,6 +941,98 @@ void TstProjectLifeCycle::saveAsIntoAFolderThatRefusesSaysWhy()
     // The folder's own reason follows the name.
     QVERIFY2(shown.section(QLatin1Char('\n'), -1).size() > 3, qPrintable(shown));
     w->projectDoc()->deleteProjArch();
+}
+
+// "Salva con nome" onto a name that is a link: refused with a message that
+// names it, and asked again; the file it points to keeps its bytes, and
+// nothing is made where a dangling link points.
+void TstProjectLifeCycle::saveAsOntoALink_data()
+{
+    QTest::addColumn<bool>("dangling");
+    QTest::newRow("a link to another file of the user") << false;
+    QTest::newRow("a dangling link") << true;
+}
+
+void TstProjectLifeCycle::saveAsOntoALink()
+{
+    QFETCH(bool, dangling);
+    QTemporaryDir dir(m_dir.filePath(QStringLiteral("link-XXXXXX")));
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("Orig.orv"));
+    std::unique_ptr<QProjectChildWindow> w(savedProject(path));
+    QVERIFY(w);
+    const QString other = dir.filePath(QStringLiteral("lettera.txt"));
+    const QByteArray text("28 bytes of the user's text\n");
+    if (!dangling) {
+        QFile f(other);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(text);
+    }
+    const QString target = dir.filePath(QStringLiteral("Bersaglio.orv"));
+    QVERIFY(QFile::link(other, target));
+
+    m_advisors.clear();
+    m_saveAnswers << target << QString(); // refused, then given up
+    QVERIFY(!w->saveAs());
+    QCOMPARE(w->currentFile(), path);
+    QCOMPARE(m_advisors.size(), 1);
+    QVERIFY2(m_advisors.first().message.contains(QDir::toNativeSeparators(target))
+                 && m_advisors.first().message.contains(QStringLiteral("link simbolico")),
+             qPrintable(m_advisors.first().message));
+    QVERIFY(QFileInfo(target).isSymLink());
+    if (dangling)
+        QVERIFY(!QFileInfo::exists(other));
+    else
+        QCOMPARE(contentOf(other), text);
+    // No lock was taken for it, neither beside the link nor where it points.
+    QVERIFY(!QFileInfo::exists(QFileSharing::lockFilePath(target)));
+    QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("lettera.txt.lck"))));
+    QCOMPARE(QFileSharing().TstFileLocked(path), int(QFileSharing::eLockHeldHere));
+    w->projectDoc()->deleteProjArch();
+}
+
+// A project opened through a link: its lock lies beside the file the link
+// stands for, so the same project opened by its real name is read-only;
+// "Salva" writes through the link, which stays a link.
+void TstProjectLifeCycle::projectOpenedThroughALink()
+{
+    QTemporaryDir dir(m_dir.filePath(QStringLiteral("twonames-XXXXXX")));
+    QVERIFY(dir.isValid());
+    const QString real = dir.filePath(QStringLiteral("vero/Vero.orv"));
+    {
+        std::unique_ptr<QProjectChildWindow> maker(savedProject(real));
+        QVERIFY(maker);
+        maker->projectDoc()->deleteProjArch();
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(QFileSharing().TstFileLocked(real), int(QFileSharing::eLockFree));
+    const QString link = dir.filePath(QStringLiteral("Scorciatoia.orv"));
+    QVERIFY(QFile::link(real, link));
+
+    std::unique_ptr<QProjectChildWindow> byLink(newWindow());
+    QVERIFY(byLink->loadFile(link));
+    QVERIFY(byLink->openSharedFile(link));
+    QVERIFY(!byLink->isSharedReadOnly());
+    QVERIFY(QFileInfo::exists(QFileSharing::lockFilePath(real)));
+    QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("Scorciatoia.lck"))));
+
+    std::unique_ptr<QProjectChildWindow> byName(newWindow());
+    QVERIFY(byName->loadFile(real));
+    QVERIFY(byName->openSharedFile(real));
+    QVERIFY(byName->isSharedReadOnly());
+    QCOMPARE(QFileSharing().TstFileLocked(real), int(QFileSharing::eLockHeldHere));
+
+    // "Salva" by the link writes the real file, and the link stays.
+    const QByteArray before = contentOf(real);
+    byLink->projectDoc()->refDocInfo()->setName(QStringLiteral("Scorciatoia.orv"));
+    byLink->setModified(true, QProjectChildWindow::eModPlane);
+    QVERIFY(byLink->save());
+    QVERIFY(QFileInfo(link).isSymLink());
+    QCOMPARE(QFileInfo(link).symLinkTarget(), real);
+    QVERIFY(contentOf(real) != before);
+    QCOMPARE(QFileSharing().TstFileLocked(link), int(QFileSharing::eLockHeldHere));
+    byLink->projectDoc()->deleteProjArch();
+    byName->projectDoc()->deleteProjArch();
 }
 
 void TstProjectLifeCycle::archiveFolderThatCannotBeMadeIsTold()

@@ -524,6 +524,15 @@ void TstQFileSharing::unheldLockFile_data()
     QTest::newRow("a FIFO") << "fifo" << false;
 #endif
     QTest::newRow("a folder") << "folder" << false;
+#ifdef Q_OS_UNIX
+    // Beside it an old guard, and the guard's guard a FIFO (or a link to an
+    // endless device): the guard was handed to QLockFile, which judged it
+    // stale by its age and took the guard's own guard by name, waiting on
+    // the FIFO for good. Nothing below the guard is looked at.
+    QTest::newRow("garbage, its guard old garbage, the guard's guard a FIFO") << "guard chain fifo" << true;
+    QTest::newRow("garbage, its guard old garbage, the guard's guard a link to /dev/zero")
+        << "guard chain zero" << true;
+#endif
 }
 
 void TstQFileSharing::unheldLockFile()
@@ -585,6 +594,44 @@ void TstQFileSharing::unheldLockFile()
         QVERIFY(QDir().mkdir(l));
     }
     const QUnheldLock::eKind before = QUnheldLock::kindOf(l);
+
+#ifdef Q_OS_UNIX
+    if (kind.startsWith(QLatin1String("guard chain"))) {
+        QVERIFY(plant(l, garbage));
+        const QString guard = l + QStringLiteral(".rmlock");
+        const QString below = guard + QStringLiteral(".rmlock");
+        const auto tidyBelow = qScopeGuard([&] {
+            QFile::remove(below);
+            QFile::remove(guard);
+        });
+        QVERIFY(plant(guard, garbage));
+        {
+            QFile f(guard);
+            QVERIFY(f.open(QIODevice::ReadWrite));
+            QVERIFY(f.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime));
+        }
+        if (kind.endsWith(QLatin1String("fifo")))
+            QVERIFY(::mkfifo(QFile::encodeName(below).constData(), 0600) == 0);
+        else
+            QVERIFY(QFile::link(QStringLiteral("/dev/zero"), below));
+        // In a child, where a hang ends the row: no event marks one.
+        QProcess child;
+        child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--remove-unheld"), l});
+        QVERIFY(child.waitForStarted(30000));
+        const bool ended = child.waitForFinished(30000);
+        if (!ended) {
+            child.kill();
+            child.waitForFinished(30000);
+        }
+        QVERIFY2(ended, "removing the lock hung on what lies below its guard");
+        QCOMPARE(child.exitCode(), 0);
+        QCOMPARE(QUnheldLock::kindOf(l), QUnheldLock::eKindMissing);
+        QCOMPARE(QUnheldLock::kindOf(guard), QUnheldLock::eKindMissing);
+        QCOMPARE(QUnheldLock::kindOf(below), kind.endsWith(QLatin1String("fifo")) ? QUnheldLock::eKindOther
+                                                                                  : QUnheldLock::eKindLink);
+        return;
+    }
+#endif
 
     QCOMPARE(QUnheldLock::removeUnheld(l), removed);
     if (removed) {
@@ -679,6 +726,8 @@ int main(int argc, char **argv)
         return holdMain(QString::fromLocal8Bit(argv[2]));
     if (argc == 2 && qstrcmp(argv[1], "--exit") == 0)
         return 0;
+    if (argc == 3 && qstrcmp(argv[1], "--remove-unheld") == 0)
+        return QUnheldLock::removeUnheld(QString::fromLocal8Bit(argv[2])) ? 0 : 3;
     TstQFileSharing t;
     return QTest::qExec(&t, argc, argv);
 }

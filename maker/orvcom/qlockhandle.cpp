@@ -1,0 +1,175 @@
+#include "qlockhandle.h"
+#include "qunheldlock.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QSysInfo>
+#include <QThread>
+
+#include <cerrno>
+
+#ifdef Q_OS_UNIX
+#  include <fcntl.h>
+#  include <sys/file.h>
+#  include <sys/stat.h>
+#  include <unistd.h>
+#endif
+
+namespace {
+
+#ifdef Q_OS_UNIX
+bool sameFile(const QString &path, quint64 dev, quint64 ino)
+{
+    struct stat st;
+    return ::lstat(QFile::encodeName(path).constData(), &st) == 0 && quint64(st.st_dev) == dev
+           && quint64(st.st_ino) == ino;
+}
+#endif
+
+} // namespace
+
+QLockHandle::~QLockHandle()
+{
+#ifdef Q_OS_UNIX
+    if (m_fd < 0)
+        return;
+    // Only our own file goes: a name that stands for another file by now
+    // (removed by hand, taken by another program since) is left alone.
+    if (sameFile(m_path, m_dev, m_ino))
+        ::unlink(QFile::encodeName(m_path).constData());
+    ::close(m_fd);
+#else
+    if (m_fd >= 0)
+        QFile::remove(m_path);
+#endif
+}
+
+QByteArray QLockHandle::ownRecord()
+{
+    const QString host = QSysInfo::machineHostName();
+    return QByteArray::number(QCoreApplication::applicationPid()) + '\n'
+           + QFileInfo(QCoreApplication::applicationFilePath()).fileName().toUtf8() + '\n' + host.toUtf8() + '\n'
+           + QSysInfo::machineUniqueId() + '\n' + QSysInfo::bootUniqueId() + '\n';
+}
+
+std::unique_ptr<QLockHandle> QLockHandle::create(const QString &path, int *error)
+{
+    if (error)
+        *error = 0;
+#ifdef Q_OS_UNIX
+    const QByteArray name = QFile::encodeName(path);
+    const int fd = ::open(name.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        if (error)
+            *error = errno;
+        return nullptr;
+    }
+    struct stat st;
+    const QByteArray record = ownRecord();
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0 || ::fstat(fd, &st) != 0
+        || ::write(fd, record.constData(), size_t(record.size())) != ssize_t(record.size())) {
+        if (error)
+            *error = errno ? errno : EIO;
+        ::unlink(name.constData());
+        ::close(fd);
+        return nullptr;
+    }
+    std::unique_ptr<QLockHandle> lock(new QLockHandle);
+    lock->m_path = path;
+    lock->m_fd = fd;
+    lock->m_dev = quint64(st.st_dev);
+    lock->m_ino = quint64(st.st_ino);
+    return lock;
+#else
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+        if (error)
+            *error = QFileInfo::exists(path) ? EEXIST : EACCES;
+        return nullptr;
+    }
+    file.write(ownRecord());
+    std::unique_ptr<QLockHandle> lock(new QLockHandle);
+    lock->m_path = path;
+    lock->m_fd = 0;
+    return lock;
+#endif
+}
+
+std::unique_ptr<QLockHandle> QLockHandle::takeGuard(const QString &path, int waitMs, int *fault, qint64 *size)
+{
+    if (fault)
+        *fault = QUnheldLock::eFaultNone;
+    const QDeadlineTimer deadline(waitMs);
+    for (;;) {
+        int error = 0;
+        if (std::unique_ptr<QLockHandle> made = create(path, &error))
+            return made;
+        if (error != EEXIST)
+            return nullptr;
+#ifdef Q_OS_UNIX
+        // One lies there: judged from one open, never by name again. Only
+        // the guard itself is looked at: what lies beside it is nobody's
+        // business here (a guard's guard froze the open for good).
+        const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0 && errno != ENOENT) {
+            const QUnheldLock::Look seen = QUnheldLock::look(path);
+            if (fault)
+                *fault = seen.fault; // none: one that cannot be read, kept by its owner
+            if (size)
+                *size = seen.size;
+            return nullptr;
+        }
+        if (fd >= 0) {
+            struct stat st;
+            const int kind = ::fstat(fd, &st) != 0 ? QUnheldLock::eFaultDevice
+                             : S_ISDIR(st.st_mode)  ? QUnheldLock::eFaultFolder
+                             : S_ISFIFO(st.st_mode) ? QUnheldLock::eFaultFifo
+                             : !S_ISREG(st.st_mode) ? QUnheldLock::eFaultDevice
+                             : st.st_size > QUnheldLock::maxRecordBytes ? QUnheldLock::eFaultTooLarge
+                                                                        : QUnheldLock::eFaultNone;
+            if (kind != QUnheldLock::eFaultNone) {
+                if (fault)
+                    *fault = kind;
+                if (size)
+                    *size = qint64(st.st_size);
+                ::close(fd);
+                return nullptr;
+            }
+            // A leftover nobody keeps is taken as it is, while its name
+            // still stands for it; one another process keeps is waited for.
+            if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && sameFile(path, quint64(st.st_dev), quint64(st.st_ino))) {
+                std::unique_ptr<QLockHandle> taken(new QLockHandle);
+                taken->m_path = path;
+                taken->m_fd = fd;
+                taken->m_dev = quint64(st.st_dev);
+                taken->m_ino = quint64(st.st_ino);
+                return taken;
+            }
+            ::close(fd);
+        }
+#endif
+        if (deadline.hasExpired())
+            return nullptr;
+        QThread::msleep(20);
+    }
+}
+
+bool QLockHandle::isStillAt() const
+{
+#ifdef Q_OS_UNIX
+    return m_fd >= 0 && sameFile(m_path, m_dev, m_ino);
+#else
+    return m_fd >= 0 && QFileInfo::exists(m_path);
+#endif
+}
+
+void QLockHandle::letGo()
+{
+#ifdef Q_OS_UNIX
+    if (m_fd >= 0)
+        ::close(m_fd);
+#endif
+    m_fd = -1;
+}
