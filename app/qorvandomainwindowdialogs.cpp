@@ -56,6 +56,14 @@ void QOrvandoMainWindow::createToolDialogs()
             &QOrvandoMainWindow::slotShowCoordinateRed);
     connect(m_pDlgCoordinate, &QDlgGrhOptCoordinate::signalShowCoordinateBlu, this,
             &QOrvandoMainWindow::slotShowCoordinateBlu);
+    // The exit, by its button or the dialog's window frame, ends the
+    // measuring as another window in front does: the frame only hid the
+    // dialog and the crosses went on, and the exit's reset of the red cross
+    // wrote its corner back into the emptied "Coordinate" text.
+    connect(m_pDlgCoordinate, &QDlgGrhOptCoordinate::signalMeasuringEnded, this, [this]() {
+        auto *measured = qobject_cast<QProjectChildWindow *>(m_pMeasuredChild.data());
+        endMeasuring(measured ? measured : qobject_cast<QProjectChildWindow *>(activeChild()));
+    });
 
     m_pDlgRuota = new QDlgGrhOptRuota(this);
     // Hidden from the start without telling the view anything.

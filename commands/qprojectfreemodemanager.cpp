@@ -74,6 +74,7 @@ bool QProjectFreeModeManager::startFreeMode(bool showReport, bool quiet)
     // The work copy is made afresh (of another size after a derivation): an
     // import's snapshot of the last one would put its cells back into it.
     forgetImport();
+    forgetPendingModules();
     QProjectDoc *project = projectDoc();
     QProjectDoc *work = workProjectDoc();
     if (project)
@@ -249,6 +250,8 @@ bool QProjectFreeModeManager::stopFreeMode()
     // Kept past the session, the undo would bring back into the next one
     // commands the user dropped at leaving, or cells of another size.
     forgetImport();
+    // An import not committed leaves nothing in the archive folder.
+    forgetPendingModules();
     if (QProjectDoc *project = projectDoc())
         project->setFreeCmdMode(false);
     m_bActive = false;
@@ -322,6 +325,10 @@ void QProjectFreeModeManager::commitFreeMode()
         W->saveCounter = next.saveCounter;
     }
     *project->refFreeMode() = next;
+    // The project now holds the imports committed: their modules go into
+    // the archive folder, and those of an import undone since go from it.
+    writePendingModules();
+    dropUndoneModules();
 }
 
 void QProjectFreeModeManager::projectWritten()

@@ -13,6 +13,7 @@
 #include "qprojectfreemode.h"
 
 #include <QList>
+#include <QMap>
 #include <QObject>
 
 #include "freemodechanges.h"
@@ -222,4 +223,19 @@ private:
     QList<int> m_importLines;
     int m_importFirstStep = -1;
     int m_importLastStep = -1;
+
+    // The modules the imports of the session brought, by the name each
+    // takes in the archive folder: they reach the folder at the OK that
+    // commits the import, never before (written at the import, a save or
+    // a leave without the OK packed them into the project).
+    QMap<QString, QModuleDocM> m_pendingModules;
+    // The names the last import brought (what its undo takes back), and
+    // those of an import undone after its OK, whose files the next OK
+    // removes when nothing committed names them.
+    QStringList m_importModules;
+    QStringList m_undoneModules;
+    bool writePendingModules();
+    void dropUndoneModules();
+    void forgetPendingModules();
+    QString archiveFolderUnavailable() const;
 };

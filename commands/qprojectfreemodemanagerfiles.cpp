@@ -599,6 +599,17 @@ bool QProjectFreeModeManager::importLoadedDoc(QFreeModeDoc *doc, int first, int 
             return false;
         }
     }
+    // The file's modules go into the archive folder at the OK: without the
+    // folder (not made at the open, or gone) the import is refused here,
+    // before anything changes, and says why. Made again, an empty folder
+    // would be packed at the next save in place of the archive's files.
+    if (!doc->refProjectArchive()->listModuleM().isEmpty()) {
+        const QString unavailable = archiveFolderUnavailable();
+        if (!unavailable.isEmpty()) {
+            m_strFilesError = unavailable;
+            return false;
+        }
+    }
     QProjectFreeMode *W = work->refFreeMode();
 
     // The snapshot; the former one comes back when the user refuses the
@@ -1001,26 +1012,31 @@ void QProjectFreeModeManager::importStepsAssociation(QFreeModeDoc *doc, int a, i
     if (m_pStepView)
         m_pStepView->reloadStepsAssociation();
 
-    // Modules: each into the archive folder under a name not yet taken
-    // there, also by a module this import just wrote.
+    // Modules: each under a name not yet taken in the archive folder, also
+    // by a module an import of the session brought. They wait for the OK
+    // that commits the import (writePendingModules): written here, a save
+    // before it, an undo or a leave without it packed them into the project.
     QMap<QString, QString> renamed;
-    QProjectDoc *project = filesProject();
     const QString archive = work->getProjArchDir();
     QProjectArchive *fileArchive = doc->refProjectArchive();
+    m_importModules.clear();
     if (!archive.isEmpty()) {
-        QStringList taken = QDir(archive).entryList({QOrvandoCom::moduleMglFilesFilter()}, QDir::Files,
-                                                    QDir::Unsorted);
-        QDir().mkpath(archive);
+        const QStringList inFolder = QDir(archive).entryList({QOrvandoCom::moduleMglFilesFilter()}, QDir::Files,
+                                                             QDir::Unsorted);
+        auto taken = [&](const QString &name) {
+            return inFolder.contains(name) || m_pendingModules.contains(name)
+                   || QFileInfo::exists(archive + QLatin1Char('/') + name);
+        };
         for (const QString &name : fileArchive->listModuleM()) {
             QString chosen = name;
-            if (taken.contains(name) || QFileInfo::exists(archive + QLatin1Char('/') + name)) {
+            if (taken(name)) {
                 chosen.clear();
                 // A name made here shows as itself: without the characters
                 // that make a name show as another, which the file's may hold.
                 const QString base = QProjectArchive::plainName(QFileInfo(name).baseName());
                 for (int j = 1; j <= 9998; ++j) {
                     const QString candidate = base + QStringLiteral("(%1)").arg(j) + QOrvandoCom::moduleMglFilesExt();
-                    if (!taken.contains(candidate) && !QFileInfo::exists(archive + QLatin1Char('/') + candidate)) {
+                    if (!taken(candidate)) {
                         chosen = candidate;
                         break;
                     }
@@ -1032,12 +1048,12 @@ void QProjectFreeModeManager::importStepsAssociation(QFreeModeDoc *doc, int a, i
                                                            QProjectArchive::shownName(name),
                                                            QProjectArchive::shownName(chosen));
             }
-            const QString target = archive + QLatin1Char('/') + chosen;
-            if (m_pWorkDoc->saveModuleM(target, fileArchive->refModuleM(name)))
-                taken.append(chosen);
+            if (const QModuleDocM *module = fileArchive->refModuleM(name)) {
+                m_pendingModules.insert(chosen, *module);
+                m_importModules.append(chosen);
+            }
         }
     }
-    Q_UNUSED(project);
 
     for (int index : doc->listModuleMglAssociationIndex()) {
         const int target = remapped.contains(index) ? remapped.value(index).first : index;
@@ -1224,6 +1240,17 @@ void dropEmptiedLinks(QCommand *set, const QCommand &before, const QCommand &giv
     }
 }
 
+// The module files the associations name.
+QSet<QString> namedModules(QStepAssociations &associations)
+{
+    QSet<QString> named;
+    for (int index : associations.listModuleMglAssociationIndex())
+        if (const QModuleMglAssociation *a = associations.refModuleMglAssociation(index))
+            for (const QString &name : a->listModulesAssociated())
+                named.insert(name);
+    return named;
+}
+
 } // namespace
 
 void QProjectFreeModeManager::forgetImport()
@@ -1340,6 +1367,74 @@ void QProjectFreeModeManager::clearSnapshot()
         m_pMainWindow->updateMenus(true);
 }
 
+QString QProjectFreeModeManager::archiveFolderUnavailable() const
+{
+    if (m_pWindow)
+        return m_pWindow->archiveFolderUnavailable();
+    const QProjectDoc *project = filesProject();
+    const QString folder = project ? project->getProjArchDir() : QString();
+    if (folder.isEmpty() || !QFileInfo(folder).isDir())
+        return tr("La cartella archivio del progetto non è disponibile.");
+    return QString();
+}
+
+bool QProjectFreeModeManager::writePendingModules()
+{
+    if (m_pendingModules.isEmpty())
+        return true;
+    // Never made here: an empty folder made again would be packed in place
+    // of the archive's files at the next save. What is not written waits
+    // for the next OK.
+    QString why = archiveFolderUnavailable();
+    if (why.isEmpty()) {
+        const QString folder = filesProject()->getProjArchDir();
+        QStringList failed;
+        for (auto it = m_pendingModules.begin(); it != m_pendingModules.end();) {
+            const QString path = folder + QLatin1Char('/') + it.key();
+            const QString shown = QProjectArchive::shownName(it.key());
+            // A file made there since keeps its place: the import's never
+            // replaces what the user has.
+            if (QFileInfo::exists(path) || QFileInfo(path).isSymLink()) {
+                failed << tr("%1: esiste già").arg(shown);
+                ++it;
+            } else if (!m_pWorkDoc || !m_pWorkDoc->saveModuleM(path, &it.value())) {
+                failed << QStringLiteral("%1: %2").arg(shown, m_pWorkDoc ? m_pWorkDoc->lastError() : QString());
+                ++it;
+            } else {
+                it = m_pendingModules.erase(it);
+            }
+        }
+        if (failed.isEmpty())
+            return true;
+        why = tr("I moduli importati non sono stati scritti nella cartella d'archivio %1:\n%2")
+                  .arg(QDir::toNativeSeparators(folder), failed.join(QLatin1Char('\n')));
+    }
+    QOrvandoMessageBox(why, m_pWindow).execWarningOk();
+    return false;
+}
+
+void QProjectFreeModeManager::dropUndoneModules()
+{
+    QProjectDoc *project = filesProject();
+    if (m_undoneModules.isEmpty() || !project)
+        return;
+    const QString folder = project->getProjArchDir();
+    const QSet<QString> named = namedModules(*project->refFreeMode());
+    for (const QString &name : std::as_const(m_undoneModules)) {
+        const QFileInfo file(folder + QLatin1Char('/') + name);
+        if (!folder.isEmpty() && !named.contains(name) && file.isFile() && !file.isSymLink())
+            QFile::remove(file.filePath());
+    }
+    m_undoneModules.clear();
+}
+
+void QProjectFreeModeManager::forgetPendingModules()
+{
+    m_pendingModules.clear();
+    m_importModules.clear();
+    m_undoneModules.clear();
+}
+
 bool QProjectFreeModeManager::restoreSnapshot()
 {
     QProjectDoc *work = workProjectDoc();
@@ -1424,6 +1519,14 @@ bool QProjectFreeModeManager::restoreSnapshot()
     // changed since are built into them at the next Apply.
     if (static_cast<const QStepAssociations &>(*W) != m_snapAssociations)
         m_bMglRebuildPending = true;
+    // The modules the import brought go with it, but one that an
+    // association made since names. Written by its OK, the file goes at the
+    // next OK, which commits the project without the import.
+    const QSet<QString> named = namedModules(*W);
+    for (const QString &name : std::as_const(m_importModules))
+        if (!named.contains(name) && m_pendingModules.remove(name) == 0 && m_bImportCommitted)
+            m_undoneModules.append(name);
+    m_importModules.clear();
     const bool steps = m_importFirstStep >= 0;
     forgetImport();
     refreshAfterImport(steps, steps);

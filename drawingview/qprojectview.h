@@ -66,6 +66,10 @@ public:
     static constexpr int kMinZoom = 1;
     static constexpr int kMaxZoom = 32;
 
+    // Tells the engine the plane, zoom and scroll shown (ToolsInitViewVariables):
+    // a drawing plane's paint does it, the command plane's does not.
+    void initEngineView();
+
     QProjectView(QGraphicsScene *scene, QWidget *parent, const char *name = nullptr,
                  Qt::WindowFlags flags = Qt::WindowFlags(), QGraphicToolsShell *mainWindow = nullptr);
     ~QProjectView() override;
@@ -393,7 +397,6 @@ private:
     // ---- tool bridge helpers
     QPoint cursorInView() const;          // frame-corrected cursor position
     QPoint cellAtView(QPoint pos) const;  // cell under a view position
-    void initEngineView();                // ToolsInitViewVariables
     bool toolGateRefuses() const;
     // Moves the red (left button) or blue (right) cross while measuring.
     bool moveCross(QPoint cell, Qt::MouseButtons buttons);

@@ -197,6 +197,14 @@ void QDlgGrhOptCoordinate::onClickedButExit()
     emit signalShowCoordinateBlu(false, true);
     emit signalCoordinateAttive(false);
     hide();
+    emit signalMeasuringEnded();
+}
+
+void QDlgGrhOptCoordinate::reject()
+{
+    // The close button of the title bar rejects the dialog: it only hid, and
+    // the crosses went on measuring the view without a dialog to end them.
+    onClickedButExit();
 }
 
 void QDlgGrhOptCoordinate::onClickedButRed()

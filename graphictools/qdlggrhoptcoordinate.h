@@ -48,6 +48,9 @@ signals:
     void signalCoordinateAttive(bool active);
     void signalShowCoordinateRed(bool show, bool reset);
     void signalShowCoordinateBlu(bool show, bool reset);
+    // After the exit's three signals, by its button or its window frame:
+    // the measuring ends whole (crosses, texts, the window measured).
+    void signalMeasuringEnded();
 
 public slots:
     void onClickedButExit();
@@ -56,6 +59,10 @@ public slots:
     void onClickedButAzzera();
     void onClickedButHide();
     void onClickedButHelp();
+
+    // Closed by its window frame (or any other reject): the measuring ends
+    // as with its exit button.
+    void reject() override;
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;

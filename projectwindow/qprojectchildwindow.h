@@ -544,6 +544,13 @@ private:
     bool m_bBlinkPhase = false;
     QProjectFreeModeManager *m_pFreeModeManager = nullptr;
     bool m_bFreeModeCloseConfirmed = false;
+    // In free-command mode the image draws into the work copy, whose Vell
+    // planes nothing gave the project: "Importa piano cilindro" laid there
+    // was lost at every leave. They go into the project (at a save in the
+    // mode, at the leave), and at the leave into the pictures it gives back
+    // too, unless the leave drops the session's changes.
+    void keepFreeModeVellPlanes(bool intoRestoredPictures);
+    bool m_bFreeModeChangesDropped = false;
     QProjectScsManager *m_pScsManager = nullptr;
     QDlgFreeCmdVerify *m_pFreeCmdVerify = nullptr;
     QWgtDebugInfo *m_pDebugInfo = nullptr;

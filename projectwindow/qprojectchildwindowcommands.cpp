@@ -34,6 +34,8 @@
 #include "qorvandomessagebox.h"
 #include "qprojectdoc.h"
 #include "qprojectimage.h"
+#include "qmatrixpixel.h"
+#include "winbitmap.h"
 #include "qwaitcursor.h"
 
 #include <QScrollBar>
@@ -307,6 +309,7 @@ void QProjectChildWindow::viewCommandFreeMode(bool enter)
     if (enter) {
         if (!W)
             return;
+        m_bFreeModeChangesDropped = false;
         m_nZoomBeforeCommandPlane = m_pProjectView->zoom();
         zoomToAtLeast(QOrvandoCom::m_nCmdPlaneMinZoomLevel);
         m_pImage->saveHBitmap();
@@ -346,6 +349,9 @@ void QProjectChildWindow::viewCommandFreeMode(bool enter)
         switchCommandViewMode(true);
         scrollCommandViewsToEnd();
     } else {
+        if (!m_bFreeModeChangesDropped)
+            keepFreeModeVellPlanes(true);
+        m_bFreeModeChangesDropped = false;
         m_pImage->setOrvandoRef(m_pDoc);
         m_pImage->restoreHBitmap();
         m_pProjectView->setDocument(m_pDoc, m_pImage);
@@ -612,7 +618,47 @@ bool QProjectChildWindow::exportFreeCommands()
 
 bool QProjectChildWindow::restoreFreeModeBackup()
 {
+    // The Vell planes drawn in the mode stay out: the leave gives back the
+    // pictures saved at the entry, and the project takes them now (a save in
+    // the mode gave it the planes drawn).
+    m_bFreeModeChangesDropped = true;
+    QProjectDoc *project = projectDoc();
+    const QVector<QImage> *pictures = m_pDoc ? m_pDoc->refBitmapStore() : nullptr;
+    for (int plane = eProjViewPlaneVellKnit; project && pictures && plane <= eProjViewPlaneVellShape; ++plane) {
+        const QImage picture = plane < pictures->size() ? pictures->at(plane) : QImage();
+        QMatrixPixel *to = project->refMatrixPixel();
+        if (picture.format() != QImage::Format_Indexed8 || picture.width() != to->columns()
+            || picture.height() != to->rows())
+            continue;
+        QByteArray cells;
+        cells.reserve(qsizetype(picture.width()) * picture.height());
+        for (int y = 0; y < picture.height(); ++y)
+            cells.append(reinterpret_cast<const char *>(picture.constScanLine(y)), picture.width());
+        to->setPlaneData(plane, cells);
+    }
     return m_pFreeModeManager && m_pFreeModeManager->restoreFreeModeBackup();
+}
+
+void QProjectChildWindow::keepFreeModeVellPlanes(bool intoRestoredPictures)
+{
+    QProjectDoc *project = projectDoc();
+    QProjectDoc *work = m_pWorkDoc ? m_pWorkDoc->refProjectDoc() : nullptr;
+    if (!m_pImage || !project || !work || m_pImage->orvandoRef() != m_pWorkDoc)
+        return;
+    QVector<QImage> *pictures = m_pDoc ? m_pDoc->refBitmapStore() : nullptr;
+    for (int plane = eProjViewPlaneVellKnit; plane <= eProjViewPlaneVellShape; ++plane) {
+        // Into the work copy as the engine holds it, then into the project
+        // when the drawing has its size (a plane of another size would not
+        // be the project's).
+        m_pImage->updateMatrixPixel(plane);
+        const QMatrixPixel *from = work->refMatrixPixel();
+        QMatrixPixel *to = project->refMatrixPixel();
+        if (from->columns() != to->columns() || from->rows() != to->rows())
+            continue;
+        to->setPlaneData(plane, from->planeData(plane));
+        if (intoRestoredPictures && pictures && plane < pictures->size() && m_pImage->hBitmapPlane(plane))
+            (*pictures)[plane] = OrvDibToImage(m_pImage->hBitmapPlane(plane));
+    }
 }
 
 void QProjectChildWindow::viewCommandPointFreeMode(int type, QPoint position)

@@ -565,6 +565,8 @@ bool QProjectChildWindow::writeProject(const QString &fileName)
     project->refDataEla()->replaceDisDevName(name);
     if (!project->isFreeCmdMode())
         m_pImage->importImagePlane();
+    else
+        keepFreeModeVellPlanes(false);
     project->compileHeader();
     m_pImage->createPreview();
     // A folder that cannot be packed whole (a file unreadable, more than a

@@ -55,8 +55,12 @@ bool QProjectChildWindow::floatAsSelectedArea(HBITMAP picture, const QVector<QPo
     xy.reserve(points.size() * 2);
     for (const QPoint &p : points)
         xy << p.x() << p.y();
-    // A painted frame tells the engine which plane the view shows.
+    // A painted frame tells the engine which plane the view shows; in
+    // free-command mode the view paints the command plane and told it
+    // nothing, so "Importa piano cilindro" floated the picture on the last
+    // drawing plane shown, the cylinder, and Return laid it there.
     view->viewport()->repaint();
+    view->initEngineView();
     if (ToolsImportArea(picture, image->toolsDoc(), int(points.size()), shape, xy.constData()) != 0)
         return false;
     // The picture floats at the drawing's first cell: shown there.

@@ -1623,3 +1623,9 @@ T.update({
 "Il progetto '%1' è già aperto in un'altra finestra di Orvando, con un altro nome.\nViene aperto in sola lettura: per salvarlo occorre un nuovo nome.": ("The project '%1' is already open in another Orvando window, under another name.\nIt is opened read-only: saving it needs a new name.", "El proyecto '%1' ya está abierto en otra ventana de Orvando, con otro nombre.\nSe abre en solo lectura: para guardarlo se necesita un nombre nuevo.", "项目“%1”已以另一个名称在另一个 Orvando 窗口中打开。\n将以只读方式打开：要保存它需要一个新名称。"),
 "Il file %1 è un link simbolico: un progetto non viene scritto attraverso un link.\nScegliere un altro nome.": ("The file %1 is a symbolic link: a project is not written through a link.\nChoose another name.", "El archivo %1 es un enlace simbólico: un proyecto no se escribe a través de un enlace.\nElija otro nombre.", "文件 %1 是符号链接：项目不会通过链接写入。\n请选择其他名称。"),
 })
+# The modules of a free-mode import reach the archive folder at its OK, never making the folder again.
+T.update({
+"%1: esiste già": ("%1: already exists", "%1: ya existe", "%1：已存在"),
+"I moduli importati non sono stati scritti nella cartella d'archivio %1:\n%2": ("The imported modules were not written into the archive folder %1:\n%2", "Los módulos importados no se han escrito en la carpeta de archivo %1:\n%2", "导入的模块未写入归档文件夹 %1：\n%2"),
+"La cartella archivio del progetto non è disponibile.": ("The project's archive folder is not available.", "La carpeta de archivo del proyecto no está disponible.", "项目的归档文件夹不可用。"),
+})

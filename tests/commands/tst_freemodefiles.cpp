@@ -594,7 +594,8 @@ void TstFreeModeFiles::undoImportRestoresWhatItReplaced()
     QCOMPARE(W->listStepsAssociationInRange(0, 3), (QList<int>{1, 1, 5, 5}));
     QVERIFY(W->hasModuleMglAssociation(1));
     const QString renamed = m_archive + QStringLiteral("/modA(1).mmg");
-    QVERIFY(QFileInfo::exists(renamed));
+    // Its file waits for the OK that commits the import.
+    QVERIFY(!QFileInfo::exists(renamed));
     const auto ranges = W->refModuleMglAssociation(1)->listRanges();
     QCOMPARE(W->refModuleMglAssociation(1)->modulesAssociated(ranges.first()), QStringLiteral("modA(1).mmg"));
 
@@ -730,9 +731,12 @@ void TstFreeModeFiles::undoImportRestoresWhatItReplaced()
     if (since == QLatin1String("setup"))
         setup.addGuiPinza(3, 2, 6);
     QVERIFY(*work()->refProjectGuiSetup() == setup);
-    // The module file it wrote stays in the archive.
-    QVERIFY(QFileInfo::exists(renamed));
+    // The module it brought goes with it, never written into the archive
+    // folder; the project's own stays.
+    QVERIFY(!QFileInfo::exists(renamed));
     QVERIFY(QFileInfo::exists(m_archive + QStringLiteral("/modA.mmg")));
+    manager()->commitFreeMode();
+    QVERIFY(!QFileInfo::exists(renamed));
     QVERIFY(!manager()->canUndoImport());
     QVERIFY(!manager()->restoreSnapshot());
 }
@@ -939,6 +943,8 @@ void TstFreeModeFiles::renamedModuleShowsAsItself()
 
     QVERIFY(importFile(path, 1, 2));
     const QString plain = QStringLiteral("modB(1).mmg");
+    QVERIFY(!QFileInfo::exists(m_archive + QLatin1Char('/') + plain));
+    manager()->commitFreeMode();
     QVERIFY(QFileInfo::exists(m_archive + QLatin1Char('/') + plain));
     QStringList told;
     for (const QOrvandoAdvisorRequest &r : std::as_const(m_advisors))

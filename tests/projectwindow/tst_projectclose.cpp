@@ -307,8 +307,9 @@ void TstProjectClose::measuringEndsWithItsWindow()
 
 // While the crosses measure, the user brings another project to the front
 // by its tab, shows another plane of the measured one, or makes its drawing
-// taller or shorter (and takes that back). The measuring belongs to its
-// window: another window ends it. Another plane or size goes on being
+// taller or shorter (and takes that back), or closes the dialog by its
+// window frame. The measuring belongs to its window: another window ends
+// it, and so does the dialog's close, as its exit button does. Another plane or size goes on being
 // measured with that size, as the status bar counts; a cross that the
 // drawing no longer holds goes back to its corner. A cross switched off
 // meanwhile is counted again too: switched on, it shows the rank the status
@@ -323,6 +324,7 @@ void TstProjectClose::measuringFollowsTheShownDrawing_data()
     QTest::addColumn<QPoint>("first");
     QTest::addColumn<QPoint>("kept"); // where the cross stands after the change; (-1, -1): no cross
     QTest::newRow("the tab of a taller project") << "40" << "window" << 0 << 0 << false << QPoint(20, 9) << QPoint(-1, -1);
+    QTest::newRow("the dialog closed by its window frame") << "40" << "frame" << 0 << 0 << false << QPoint(20, 9) << QPoint(-1, -1);
     // The stitch plane has the loading and take-down lines too.
     QTest::newRow("the stitch plane") << "demo" << "plane" << 5 << 0 << false << QPoint(20, 9) << QPoint(20, 9);
     QTest::newRow("the cylinder, the cross on its last rank")
@@ -410,6 +412,11 @@ void TstProjectClose::measuringFollowsTheShownDrawing()
         QVERIFY(tab >= 0);
         QTest::mouseClick(tabs, Qt::LeftButton, Qt::NoModifier, tabs->tabRect(tab).center());
         QCOMPARE(m_fixture.active(), next);
+    } else if (change == QLatin1String("frame")) {
+        // The close button of its title bar: a close event, as the window
+        // manager sends it.
+        QVERIFY(dialog->close());
+        QVERIFY(!dialog->isVisible());
     } else if (change == QLatin1String("plane")) {
         QPushButton *planeButton = next->titleStrip()->planeButton(plane);
         QVERIFY(planeButton->isEnabled());
@@ -448,7 +455,8 @@ void TstProjectClose::measuringFollowsTheShownDrawing()
     }
     const int width = next->projectDoc()->getWidth();
     const int height = next->projectDoc()->heightPlane(next->currentPlane());
-    QVERIFY(height != measuredHeight || width != measuredWidth || change.endsWith(QLatin1String("Annulla")));
+    QVERIFY(height != measuredHeight || width != measuredWidth || change.endsWith(QLatin1String("Annulla"))
+            || change == QLatin1String("frame"));
     if (blue) {
         QTest::mouseClick(crossButton, Qt::LeftButton);
         QVERIFY(main()->isBlueCrossShown());
