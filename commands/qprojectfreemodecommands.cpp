@@ -17,6 +17,7 @@
 #include "qmaccommand.h"
 #include "qmacdeviceinfo.h"
 #include "qmacparameter.h"
+#include "qnamedplaces.h"
 #include "qorvandoaut.h"
 #include "qorvandocom.h"
 #include "qorvandodoc.h"
@@ -25,8 +26,6 @@
 #include "qprojectfreemode.h"
 #include "qprojectguisetup.h"
 #include "qprojectsetup.h"
-
-#include "qnamedplaces.h"
 
 #include <QMap>
 #include <QSet>

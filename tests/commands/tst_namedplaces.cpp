@@ -4,11 +4,11 @@
 // manual-commands files, and cleared. A field left out of the list, or
 // written to its neighbour, fails its row.
 
-#include "commands/qnamedplaces.h"
 #include "commands/qprojectfreemodemanager.h"
 
 #include "qcommand.h"
 #include "qcommanddevice.h"
+#include "qnamedplaces.h"
 #include "qprojectguisetup.h"
 #include "qprojectsetup.h"
 
