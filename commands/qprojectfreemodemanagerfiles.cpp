@@ -28,6 +28,7 @@
 #include "qdlgfreemodedocexport.h"
 #include "qdlgfreemodedocimport.h"
 #include "qdlgrepositorybrowser.h"
+#include "qfreecommandguard.h"
 #include "qfreemodedoc.h"
 #include "qmaccommand.h"
 #include "qmacdeviceinfo.h"
@@ -577,6 +578,7 @@ bool QProjectFreeModeManager::importLoadedDoc(QFreeModeDoc *doc, int first, int 
     m_strFilesError.clear();
     if (!doc || !work)
         return false;
+    const QFreeCommandGuard guard(work, "Importa passi");
     const QString why = checkFreeModeDoc(*doc, *work);
     if (!why.isEmpty()) {
         m_strFilesError = why;
@@ -1345,6 +1347,7 @@ bool QProjectFreeModeManager::restoreSnapshot()
     QProjectDoc *work = workProjectDoc();
     if (!work || !m_bImportSnapshot)
         return false;
+    const QFreeCommandGuard guard(work, "Undo Importa comandi liberi");
     QProjectFreeMode *W = work->refFreeMode();
     // Only the lines and steps the import wrote go back: the whole set
     // given back dropped every edit made since, on any step.

@@ -9,6 +9,8 @@
 #include "qprojectdoc.h"
 #include "qprojectfreemode.h"
 
+#include <QSet>
+
 #include <algorithm>
 #include <utility>
 
@@ -446,10 +448,23 @@ bool QOrvandoAut::applyPlaneCommandsFreeMode()
 
 bool QOrvandoAut::okPlaneCommandsFreeMode()
 {
+    return okPlaneCommandsFreeMode(QStringList());
+}
+
+bool QOrvandoAut::okPlaneCommandsFreeMode(const QStringList &faultsAtEntry)
+{
     QProjectDoc *p = project();
     if (!p)
         return failElabora(OrvAutMsg::ErrNoProject, tr("Nessun progetto da elaborare"));
-    const QStringList faults = QAutEngine::freeCommandFaults(*p);
+    // Only a fault the mode's edits made refuses the plane. One the project
+    // held when the mode started (a link that named an empty place already,
+    // as the undo of an import leaves it) stays as it came: refused, it
+    // would lock the user out of every OK until it is found and mended.
+    const QSet<QString> old(faultsAtEntry.cbegin(), faultsAtEntry.cend());
+    QStringList faults;
+    for (const QAutEngine::FreeFault &f : QAutEngine::freeCommandFaultList(*p))
+        if (!old.contains(f.key))
+            faults << f.text;
     if (!faults.isEmpty())
         return failElabora(p->isFreeCmdMode() ? OrvAutMsg::ErrInconsistent : OrvAutMsg::ErrFreeMode, faults.join(QLatin1Char('\n')));
     p->refFreeMode()->elaStamp = p->commandSetStamp();

@@ -1617,3 +1617,26 @@ T.update({
 "il modulo %1: %2": ("the module %1: %2", "el módulo %1: %2", "模块 %1：%2"),
 "Nome non valido: %1\nIl nome di un modulo non può iniziare con un punto, contenere .. né uno di / \\ : * ? \" < > |, né caratteri di controllo, di direzione del testo o di fine riga, e non può superare i 255 byte.": ("Invalid name: %1\nA module's name may not start with a dot, contain .. or any of / \\ : * ? \" < > |, nor control, text-direction or line-end characters, and may not exceed 255 bytes.", "Nombre no válido: %1\nEl nombre de un módulo no puede empezar por un punto, contener .. ni ninguno de / \\ : * ? \" < > |, ni caracteres de control, de dirección del texto o de fin de línea, y no puede superar los 255 bytes.", "名称无效：%1\n模块名称不能以点开头，不能包含 .. 或 / \\ : * ? \" < > | 中的任何字符，也不能包含控制字符、文本方向字符或换行字符，且不能超过 255 字节。"),
 })
+# The free-command plane check: a place a command names where no command of the kind it names stands.
+T.update({
+"Il comando punto %1 (ago %2, rango %3) nomina come %4 l'ago %5, rango %6, dove non c'è %7": ("Point command %1 (needle %2, rank %3) names as its %4 needle %5, rank %6, where there is no %7", "El comando de punto %1 (aguja %2, fila %3) nombra como %4 la aguja %5, fila %6, donde no hay %7", "点命令 %1（针 %2，行 %3）将针 %5、行 %6 指定为%4，但该处没有%7"),
+"Il comando alimentatore %1 (ago %2, rango %3) nomina come %4 l'ago %5, rango %6, dove non c'è %7": ("Feeder command %1 (needle %2, rank %3) names as its %4 needle %5, rank %6, where there is no %7", "El comando de alimentador %1 (aguja %2, fila %3) nombra como %4 la aguja %5, fila %6, donde no hay %7", "送纱器命令 %1（针 %2，行 %3）将针 %5、行 %6 指定为%4，但该处没有%7"),
+"guidafilo master": ("master yarn guide", "guiahilos maestro", "主导纱器"),
+"guidafilo slave master": ("slave master yarn guide", "guiahilos maestro esclavo", "从属主导纱器"),
+"collegamento": ("link", "enlace", "链接"),
+"successivo": ("next", "siguiente", "下一个"),
+"pinza in apertura": ("opening clamp", "pinza de apertura", "打开夹线器"),
+"pinza in chiusura": ("closing clamp", "pinza de cierre", "关闭夹线器"),
+"uscita alimentatore": ("feeder exit", "salida del alimentador", "送纱器退出"),
+"pinza slave in apertura": ("slave opening clamp", "pinza esclava de apertura", "从属打开夹线器"),
+"pinza slave in chiusura": ("slave closing clamp", "pinza esclava de cierre", "从属关闭夹线器"),
+"uscita alimentatore slave": ("slave feeder exit", "salida del alimentador esclavo", "从属送纱器退出"),
+"entrata motore": ("motor entry", "entrada del motor", "电机进入"),
+"uscita motore": ("motor exit", "salida del motor", "电机退出"),
+"un alimentatore": ("a feeder", "un alimentador", "送纱器"),
+"un alimentatore %1": ("a feeder %1", "un alimentador %1", "送纱器 %1"),
+"un punto motore": ("a motor point", "un punto de motor", "电机点"),
+"un guidafilo": ("a yarn guide", "un guiahilos", "导纱器"),
+"una pinza": ("a clamp", "una pinza", "夹线器"),
+"un comando punto %1": ("a point command %1", "un comando de punto %1", "点命令 %1"),
+})
