@@ -156,6 +156,13 @@ bool QProjectFreeModeCommands::scsControl() const
     return m_pProjectDoc && m_pProjectDoc->scsIsModeControl();
 }
 
+bool QProjectFreeModeCommands::inSteps(int step) const
+{
+    // A command laid past the last step was kept until the plane check
+    // refused the OK, and a save dropped it.
+    return m_pProjectDoc && step >= 0 && step < m_pProjectDoc->projectElaSteps();
+}
+
 QPoint QProjectFreeModeCommands::shifted(QPoint position, int offset) const
 {
     int needle = position.x();
@@ -947,7 +954,7 @@ void QProjectFreeModeCommands::followVacated(const QList<Vacated> &places)
 QCmdChangeStepList QProjectFreeModeCommands::insertCommandStep(int type, int step)
 {
     QCommand *set = commands();
-    if (!set || type < 0 || type > 8 || type == 7)
+    if (!set || type < 0 || type > 8 || type == 7 || !inSteps(step))
         return {};
     auto command = std::make_unique<QCommandDevice>();
     command->cmdKind = QCommandDevice::KindStep;
@@ -1017,7 +1024,7 @@ QCmdChangeStepList QProjectFreeModeCommands::deleteCommandStep(int type, int ste
 QCmdChangeStepList QProjectFreeModeCommands::insertCommandStrip(int type, int step, int stepCount)
 {
     QCommand *set = commands();
-    if (!set)
+    if (!set || !inSteps(step))
         return {};
     if (type != 0)
         return editFeederStrips(type, set, step, kInsert, stepCount);

@@ -104,6 +104,8 @@ private:
     QCommandDevice *guideOfFeeder(const QCommandDevice &feeder) const;
 
     // Shifts a position by an offset in needles around the cylinder.
+    // A step of the project: a step or strip command can be laid there.
+    bool inSteps(int step) const;
     QPoint shifted(QPoint position, int offset) const;
     QCommand *commands() const;
     QProjectFreeMode *freeMode() const;

@@ -24,6 +24,7 @@
 #include "core/qapplicationshell.h"
 #include "qorvandoprompt.h"
 
+#include "qautengine.h"
 #include "qdlgfreecolor.h"
 #include "qdlgfreemodedocexport.h"
 #include "qdlgfreemodedocimport.h"
@@ -1347,7 +1348,14 @@ bool QProjectFreeModeManager::restoreSnapshot()
     QProjectDoc *work = workProjectDoc();
     if (!work || !m_bImportSnapshot)
         return false;
-    const QFreeCommandGuard guard(work, "Undo Importa comandi liberi");
+    QFreeCommandGuard guard(work, "Undo Importa comandi liberi");
+#ifndef NDEBUG
+    // What it gives back may name nothing as it did before the import (a
+    // link dropEmptiedLinks leaves): that is no fault of the undo.
+    QAutEngine::Size size;
+    if (QAutEngine::elaboratedSize(*work, size, nullptr))
+        guard.allow(QAutEngine::faultKeys(QAutEngine::freeCommandFaultList(m_snapCommands, size, &m_snapGuiSetup)));
+#endif
     QProjectFreeMode *W = work->refFreeMode();
     // Only the lines and steps the import wrote go back: the whole set
     // given back dropped every edit made since, on any step.

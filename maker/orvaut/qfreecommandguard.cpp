@@ -85,6 +85,11 @@ QFreeCommandGuard::QFreeCommandGuard(QProjectDoc *p, const QProjectFreeMode &sou
     m_before = QAutEngine::faultKeys(QAutEngine::freeCommandFaultList(source.freeCommands, any, &source.guiSetup));
 }
 
+void QFreeCommandGuard::allow(const QStringList &keys)
+{
+    m_before << keys;
+}
+
 QFreeCommandGuard::~QFreeCommandGuard()
 {
     if (!m_p)
@@ -104,6 +109,7 @@ QFreeCommandGuard::~QFreeCommandGuard()
 
 QFreeCommandGuard::QFreeCommandGuard(QProjectDoc *, const char *) {}
 QFreeCommandGuard::QFreeCommandGuard(QProjectDoc *, const QProjectFreeMode &, const char *) {}
+void QFreeCommandGuard::allow(const QStringList &) {}
 QFreeCommandGuard::~QFreeCommandGuard() = default;
 
 #endif

@@ -28,6 +28,9 @@ public:
     // found more often after than before.
     QFreeCommandGuard(QProjectDoc *p, const QProjectFreeMode &source, const char *operation);
     ~QFreeCommandGuard();
+    // Faults the operation is defined to leave (keys of the same data): an
+    // undo gives back what it replaced, a link that named nothing then too.
+    void allow(const QStringList &keys);
     QFreeCommandGuard(const QFreeCommandGuard &) = delete;
     QFreeCommandGuard &operator=(const QFreeCommandGuard &) = delete;
 

@@ -24,6 +24,7 @@
 #include "qdlgcmdfreeguiinsert.h"
 #include "qdlgcmdmotmglfree.h"
 #include "qdlgfreecmdreport.h"
+#include "qnamedplaces.h"
 #include "qmacparameter.h"
 #include "qprojectfreemode.h"
 #include "qprojectguisetup.h"
@@ -149,6 +150,8 @@ private slots:
     void hookChainSearchFromTheRecordedPlace();
     void leavingWithoutCommitKeepsTheProject();
     void refusedCommitKeepsTheProject();
+    void okRefusesOnlyNewFaults_data();
+    void okRefusesOnlyNewFaults();
     void backupUndoesACommit();
     void dockOkCommitsTheWorkCopy();
     void commitAlignsWithTheCommandSet();
@@ -785,11 +788,64 @@ void TstFreeModeEdits::refusedCommitKeepsTheProject()
     w->snapshotFreeModeDoc();
     QVERIFY(w->enterFreeMode(false, true));
     const QProjectDoc before(*w->projectDoc());
-    // A step command beyond the last step: the plane check refuses it.
-    QVERIFY(!w->insertCommandStepFreeMode(1, 100000).isEmpty());
+    // The editor lays no step command beyond the last step; one there all
+    // the same (as an older file brings it) is refused by the plane check.
+    QVERIFY(w->insertCommandStepFreeMode(1, 100000).isEmpty());
+    QVERIFY(!w->workProjectDoc()->refCommands()->hasCommandStep(1, 100000));
+    w->workProjectDoc()->refCommands()->addCommandStep(1, 100000);
     QVERIFY(!w->commitFreeMode());
     QVERIFY(*w->projectDoc() == before);
     QVERIFY(!w->isModified());
+}
+
+// Free mode's OK refuses a place named where no command of the kind named
+// stands when the mode's edits made it; one the project held when the mode
+// started is left as it came, and the OK goes through.
+void TstFreeModeEdits::okRefusesOnlyNewFaults_data()
+{
+    QTest::addColumn<int>("type");  // of the point that names
+    QTest::addColumn<int>("field"); // of QNamedPlaces
+    QTest::addColumn<bool>("atEntry");
+    const struct
+    {
+        const char *name;
+        int type;
+        int field;
+    } faults[] = {
+        {"a clamp's guide", 3, QNamedPlaces::Link},
+        {"a guide's feeder exit", 2, QNamedPlaces::FeederExit},
+        {"a guide's motor exit", 2, QNamedPlaces::MotorExit},
+        {"a guide's slave clamp close", 2, QNamedPlaces::SlaveClampClose},
+        {"a cam's next hook", 1, QNamedPlaces::Next},
+    };
+    for (const auto &f : faults) {
+        QTest::addRow("%s, named nothing at the entry: accepted", f.name) << f.type << f.field << true;
+        QTest::addRow("%s, emptied in the mode: refused", f.name) << f.type << f.field << false;
+    }
+}
+
+void TstFreeModeEdits::okRefusesOnlyNewFaults()
+{
+    QFETCH(int, type);
+    QFETCH(int, field);
+    QFETCH(bool, atEntry);
+    QProjectChildWindow *w = newWindow();
+    QVERIFY(w);
+    auto lay = [&](QCommand *set) {
+        QCommandDevice *d = device(1, type, 60, 4);
+        d->userFlag = 2;
+        QNamedPlaces::set(*d, QNamedPlaces::Field(field), 61, 4);
+        set->insertCommandPoint(type, 60, 4, d);
+    };
+    if (atEntry)
+        lay(w->projectDoc()->refCommands());
+    w->snapshotFreeModeDoc();
+    QVERIFY(w->enterFreeMode(false, true));
+    if (!atEntry)
+        lay(w->workProjectDoc()->refCommands());
+    QVERIFY(w->workProjectDoc()->refCommands()->hasCommandPoint(type, 60, 4));
+    QCOMPARE(w->commitFreeMode(), atEntry);
+    QCOMPARE(w->projectDoc()->refFreeMode()->freeCommands.hasCommandPoint(type, 60, 4), atEntry);
 }
 
 // The command dock's OK in free mode: the plane commands confirmed, then the
