@@ -812,6 +812,7 @@ void TstFreeModeEdits::okRefusesOnlyNewFaults_data()
         int type;
         int field;
     } faults[] = {
+        {"a guide's clamp open", 2, QNamedPlaces::ClampOpen},
         {"a clamp's guide", 3, QNamedPlaces::Link},
         {"a guide's feeder exit", 2, QNamedPlaces::FeederExit},
         {"a guide's motor exit", 2, QNamedPlaces::MotorExit},
