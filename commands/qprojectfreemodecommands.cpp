@@ -22,6 +22,7 @@
 #include "qorvandocom.h"
 #include "qorvandodoc.h"
 #include "qorvandomachine.h"
+#include "qorvandomessagebox.h"
 #include "qprojectdoc.h"
 #include "qprojectfreemode.h"
 #include "qprojectguisetup.h"
@@ -154,6 +155,25 @@ QProjectGuiSetup *QProjectFreeModeCommands::guiSetup() const
 bool QProjectFreeModeCommands::scsControl() const
 {
     return m_pProjectDoc && m_pProjectDoc->scsIsModeControl();
+}
+
+QPoint QProjectFreeModeCommands::landing(QPoint to) const
+{
+    int needle = to.x();
+    int line = to.y();
+    QCommand::placeInRange(needle, line, m_pProjectDoc->projectNeedles(), m_pProjectDoc->projectFeeds());
+    return QPoint(needle, line);
+}
+
+bool QProjectFreeModeCommands::refusePlaceTaken(bool feeder, int type, QPoint to, const QList<QPoint> &leaving) const
+{
+    const QCommand *set = commands();
+    const bool taken = feeder ? set->hasCommandFeeder(type, to.x(), to.y()) : set->hasCommandPoint(type, to.x(), to.y());
+    if (!taken || leaving.contains(to))
+        return false;
+    QOrvandoMessageBox::execFreeCmdModeAdvisor(QOrvandoMessageBox::eFreeCmdPlaceTaken, QString::number(to.x()),
+                                               QString::number(to.y() + 1));
+    return true;
 }
 
 bool QProjectFreeModeCommands::inSteps(int step) const
@@ -446,6 +466,8 @@ QCmdChangePointList QProjectFreeModeCommands::movePoint(int type, QPoint positio
     const QCommandDevice *command = set->refCommandPoint(type, position);
     if (!command || offset == 0)
         return {};
+    if (refusePlaceTaken(false, type, landing(position, offset), {position}))
+        return {};
     // A motor point the user modified is a generated one moved, too.
     const bool record = command->userFlag != 2 || (type == kPointMotor && command->change == 3);
     const QCommandDevice copy = takeOut(false, type, position, removed);
@@ -700,6 +722,34 @@ QCmdChangePointList QProjectFreeModeCommands::moveGuidePoint(QPoint newPosition,
     const int needles = m_pProjectDoc->projectNeedles();
     const int feeds = m_pProjectDoc->projectFeeds();
 
+    // Nothing moves when the guide, or a clamp or feeder exit that follows
+    // it, would land on a command of its kind that stays: the set would
+    // fill that command's place with the one moved.
+    {
+        const QPoint to = landing(newPosition);
+        if (refusePlaceTaken(false, kPointGuide, to, {oldPosition}))
+            return {};
+        const int shift = to.x() + needles * ((to.y() - oldPosition.y()) / feeds) - oldPosition.x();
+        if (guideKindHasDependents(copy.guideKind)) {
+            if (setup->hasGuiPinza(copy.feed, copy.number) && copy.hasPointPinzaAp() && copy.hasPointPinzaCh()) {
+                const QPoint open(copy.getAgoPzAp(), copy.getLinePzAp());
+                const QPoint close(copy.getAgoPzCh(), copy.getLinePzCh());
+                if (open != close && set->hasCommandPoint(kPointClamp, open.x(), open.y())
+                    && set->hasCommandPoint(kPointClamp, close.x(), close.y())
+                    && (refusePlaceTaken(false, kPointClamp, landing(open, shift), {open, close})
+                        || refusePlaceTaken(false, kPointClamp, landing(close, shift), {open, close})))
+                    return {};
+            }
+            const int exitType = setup->getGuiAlimTipo(copy.feed, copy.number);
+            if (copy.hasPointAliExi() && exitType != 0) {
+                const QPoint from(copy.getAgoAliExi(), copy.getLineAliExi());
+                if (set->hasCommandFeeder(exitType, from.x(), from.y())
+                    && refusePlaceTaken(true, exitType, landing(from, shift), {from}))
+                    return {};
+            }
+        }
+    }
+
     set->clearCommandPoint(kPointGuide, oldPosition.x(), oldPosition.y());
     removed << pointEntry(kPointGuide, oldPosition);
     int needle = newPosition.x();
@@ -878,6 +928,8 @@ QCmdChangePointList QProjectFreeModeCommands::moveCommandFeeder(int type, QPoint
         return {};
     QDlgCmdDeviceFeeder dlg(m_pDoc, type, position, command, kMove);
     if (dlg.exec() != 1 || dlg.getOffset() == 0)
+        return {};
+    if (refusePlaceTaken(true, type, landing(position, dlg.getOffset()), {position}))
         return {};
     const QCommandDevice copy = takeOut(true, type, position, removed);
     const QCommandDevice *slot = putShifted(true, type, position, copy, dlg.getOffset(), copy.userFlag != 2);

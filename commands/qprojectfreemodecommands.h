@@ -85,6 +85,15 @@ private:
     // ones. The slot it now fills.
     QCommandDevice *putShifted(bool feeder, int type, QPoint from, const QCommandDevice &command, int offset,
                                bool record);
+    // Where the set lays a command put at `to`, or moved offset needles
+    // from `from`.
+    QPoint landing(QPoint to) const;
+    QPoint landing(QPoint from, int offset) const { return landing(shifted(from, offset)); }
+    // A move whose command would land where another of its kind stands:
+    // the set fills the place it finds, so the command standing there was
+    // overwritten without a word. The move is refused, with the advisor;
+    // `leaving`: the places the move empties first.
+    bool refusePlaceTaken(bool feeder, int type, QPoint to, const QList<QPoint> &leaving) const;
     QCmdChangePointList deleteHookChain(QCommandDevice *cam);
 
     // A point or feeder that left a place: what named it there names it

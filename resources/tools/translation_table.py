@@ -1640,3 +1640,7 @@ T.update({
 "una pinza": ("a clamp", "una pinza", "夹线器"),
 "un comando punto %1": ("a point command %1", "un comando de punto %1", "点命令 %1"),
 })
+# A free-mode move refused where its command would land on another of its kind.
+T.update({
+"Al posto di arrivo (ago %1, rango %2) c'è già un comando, che non viene sostituito:\nlo spostamento non è stato fatto.": ("At the place it would reach (needle %1, rank %2) there is already a command, which is not replaced:\nthe move was not made.", "En el lugar de llegada (aguja %1, fila %2) ya hay un comando, que no se sustituye:\nel desplazamiento no se ha hecho.", "目标位置（针 %1，行 %2）已有一个命令，该命令不会被替换：\n未执行移动。"),
+})
