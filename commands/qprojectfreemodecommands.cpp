@@ -556,6 +556,9 @@ QCmdChangePointList QProjectFreeModeCommands::insertGuideCommand(int type, QPoin
     QCommand *set = commands();
     if (!set)
         return {};
+    // A guide laid or brought to the place of another was laid over it.
+    if (refusePlaceTaken(false, kPointGuide, position, {}))
+        return {};
     QDlgCmdFreeGuiInsert dlg(m_pDoc, position);
     dlg.setGuiInfo(guideStatesBefore(position), guideStatesAt(position), guideStatesAfter(position));
     const int result = dlg.exec();

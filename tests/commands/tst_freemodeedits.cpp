@@ -143,6 +143,7 @@ private slots:
     void moveOntoATakenPlaceIsRefused_data();
     void moveOntoATakenPlaceIsRefused();
     void broughtGuideRefusedWhereItsClampLands();
+    void guideLaidOnAGuideIsRefused();
     void changedGuideKeepsItsPartnersAtApply();
     void leftPlaceIsNamedNoMore_data();
     void leftPlaceIsNamedNoMore();
@@ -497,6 +498,22 @@ void TstFreeModeEdits::broughtGuideRefusedWhereItsClampLands()
     QCOMPARE(m_advisorCases, QList<int>{int(QOrvandoMessageBox::eFreeCmdPlaceTaken)});
     QVERIFY(*w->workProjectDoc()->refCommands() == before);
     QCOMPARE(w->workProjectDoc()->refCommands()->refCommandPoint(3, 31, line)->number, 7);
+}
+
+void TstFreeModeEdits::guideLaidOnAGuideIsRefused()
+{
+    QProjectChildWindow *w = freeModeWindow();
+    QVERIFY(w);
+    QCommandDevice *standing = device(1, 2, 70, 5, 6);
+    standing->userFlag = 2;
+    standing->change = 1;
+    w->workProjectDoc()->refCommands()->insertCommandPoint(2, 70, 5, standing);
+    const QCommand before(*w->workProjectDoc()->refCommands());
+    QCmdChangePointList removed;
+    QVERIFY(w->insertGuiFreeFreeMode(2, QPoint(70, 5), removed).isEmpty());
+    QCOMPARE(m_advisorCases, QList<int>{int(QOrvandoMessageBox::eFreeCmdPlaceTaken)});
+    QVERIFY(*w->workProjectDoc()->refCommands() == before);
+    QCOMPARE(w->workProjectDoc()->refCommands()->refCommandPoint(2, 70, 5)->number, 6);
 }
 
 void TstFreeModeEdits::broughtGuideTakesItsClampsAndFeeder()
