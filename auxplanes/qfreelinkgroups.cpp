@@ -1,8 +1,7 @@
 #include "qfreelinkgroups.h"
 
-#include "commands/qnamedplaces.h"
-
 #include "qcommand.h"
+#include "qnamedplaces.h"
 #include "qprojectguisetup.h"
 
 namespace {

@@ -1,9 +1,9 @@
 #include "qfreepointcarry.h"
 
-#include "commands/qnamedplaces.h"
 #include "qprojectcreatesize.h"
 
 #include "qcommand.h"
+#include "qnamedplaces.h"
 #include "qprojectfreemode.h"
 
 #include <QHash>

@@ -5,6 +5,7 @@
 #include "qfreepointcarry.h"
 #include "qfreestepcarry.h"
 
+#include "qfreecommandguard.h"
 #include "qmacrulespeed.h"
 #include "qorvandoaut.h"
 #include "qorvandodoc.h"
@@ -246,6 +247,7 @@ void QProjectCreateSizeFreeCmd::runCreateSize()
     if (!P || !m_pSourceFreeMode || !m_pSourceFreeMode->hasData)
         return;
     const QProjectFreeMode &S = *m_pSourceFreeMode;
+    const QFreeCommandGuard guard(P, S, m_nMode == 0 ? "Crea nuova taglia" : "Dimensione disegno");
     QProjectFreeMode &F = *P->refFreeMode();
     // A resize of the drawing keeps the needles.
     const int N0 = qMax(1, m_nOldNeedles);
@@ -296,6 +298,7 @@ void QProjectCreateSizeFreeCmd::runResize()
     if (!P || !m_pSourceFreeMode || !m_pSourceFreeMode->hasData || (m_nMode != 2 && m_nMode != 3))
         return;
     const QProjectFreeMode &S = *m_pSourceFreeMode;
+    const QFreeCommandGuard guard(P, S, m_nMode == 2 ? "inserisci ranghi" : "elimina ranghi");
     QProjectFreeMode &F = *P->refFreeMode();
     // The project's commands moved by this rule: the edits follow them.
     const QRankShift shift(m_nMode == 2, m_nPosition, m_nCountAbove, m_nCountBelow, m_nFeeds, P->getCaricoLines(),
@@ -325,6 +328,7 @@ void QProjectCreateSizeFreeCmd::runSameSize()
         return;
     // Its own source and elaboration: the caller hands none.
     const QProjectFreeMode S(*P->refFreeMode());
+    const QFreeCommandGuard guard(P, S, "runSameSize");
     QOrvandoAut aut(m_pDoc, nullptr);
     QProjectFreeMode &F = *P->refFreeMode();
 

@@ -3,9 +3,8 @@
 // the elaboration rebuilds the automatic commands around them.
 #include "qprojectcreatesize.h"
 
-#include "commands/qnamedplaces.h"
-
 #include "qcommand.h"
+#include "qnamedplaces.h"
 #include "qorvandoaut.h"
 #include "qorvandodoc.h"
 #include "qorvandomachine.h"

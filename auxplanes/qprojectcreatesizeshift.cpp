@@ -3,11 +3,10 @@
 // start of an SCS zone in the block refuses the deletion).
 #include "qprojectcreatesize.h"
 
-#include "commands/qnamedplaces.h"
-
 #include "core/qprojecthost.h"
 
 #include "qcommand.h"
+#include "qnamedplaces.h"
 #include "qorvandoaut.h"
 #include "qorvandomessagebox.h"
 #include "qprojectdoc.h"

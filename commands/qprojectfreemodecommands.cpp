@@ -17,16 +17,16 @@
 #include "qmaccommand.h"
 #include "qmacdeviceinfo.h"
 #include "qmacparameter.h"
+#include "qnamedplaces.h"
 #include "qorvandoaut.h"
 #include "qorvandocom.h"
 #include "qorvandodoc.h"
 #include "qorvandomachine.h"
+#include "qorvandomessagebox.h"
 #include "qprojectdoc.h"
 #include "qprojectfreemode.h"
 #include "qprojectguisetup.h"
 #include "qprojectsetup.h"
-
-#include "qnamedplaces.h"
 
 #include <QMap>
 #include <QSet>
@@ -155,6 +155,32 @@ QProjectGuiSetup *QProjectFreeModeCommands::guiSetup() const
 bool QProjectFreeModeCommands::scsControl() const
 {
     return m_pProjectDoc && m_pProjectDoc->scsIsModeControl();
+}
+
+QPoint QProjectFreeModeCommands::landing(QPoint to) const
+{
+    int needle = to.x();
+    int line = to.y();
+    QCommand::placeInRange(needle, line, m_pProjectDoc->projectNeedles(), m_pProjectDoc->projectFeeds());
+    return QPoint(needle, line);
+}
+
+bool QProjectFreeModeCommands::refusePlaceTaken(bool feeder, int type, QPoint to, const QList<QPoint> &leaving) const
+{
+    const QCommand *set = commands();
+    const bool taken = feeder ? set->hasCommandFeeder(type, to.x(), to.y()) : set->hasCommandPoint(type, to.x(), to.y());
+    if (!taken || leaving.contains(to))
+        return false;
+    QOrvandoMessageBox::execFreeCmdModeAdvisor(QOrvandoMessageBox::eFreeCmdPlaceTaken, QString::number(to.x()),
+                                               QString::number(to.y() + 1));
+    return true;
+}
+
+bool QProjectFreeModeCommands::inSteps(int step) const
+{
+    // A command laid past the last step was kept until the plane check
+    // refused the OK, and a save dropped it.
+    return m_pProjectDoc && step >= 0 && step < m_pProjectDoc->projectElaSteps();
 }
 
 QPoint QProjectFreeModeCommands::shifted(QPoint position, int offset) const
@@ -440,6 +466,8 @@ QCmdChangePointList QProjectFreeModeCommands::movePoint(int type, QPoint positio
     const QCommandDevice *command = set->refCommandPoint(type, position);
     if (!command || offset == 0)
         return {};
+    if (refusePlaceTaken(false, type, landing(position, offset), {position}))
+        return {};
     // A motor point the user modified is a generated one moved, too.
     const bool record = command->userFlag != 2 || (type == kPointMotor && command->change == 3);
     const QCommandDevice copy = takeOut(false, type, position, removed);
@@ -527,6 +555,9 @@ QCmdChangePointList QProjectFreeModeCommands::insertGuideCommand(int type, QPoin
 {
     QCommand *set = commands();
     if (!set)
+        return {};
+    // A guide laid or brought to the place of another was laid over it.
+    if (refusePlaceTaken(false, kPointGuide, position, {}))
         return {};
     QDlgCmdFreeGuiInsert dlg(m_pDoc, position);
     dlg.setGuiInfo(guideStatesBefore(position), guideStatesAt(position), guideStatesAfter(position));
@@ -693,6 +724,34 @@ QCmdChangePointList QProjectFreeModeCommands::moveGuidePoint(QPoint newPosition,
     const bool record = copy.userFlag == 0 || copy.userFlag == 1 || (copy.userFlag == 2 && copy.change == 3);
     const int needles = m_pProjectDoc->projectNeedles();
     const int feeds = m_pProjectDoc->projectFeeds();
+
+    // Nothing moves when the guide, or a clamp or feeder exit that follows
+    // it, would land on a command of its kind that stays: the set would
+    // fill that command's place with the one moved.
+    {
+        const QPoint to = landing(newPosition);
+        if (refusePlaceTaken(false, kPointGuide, to, {oldPosition}))
+            return {};
+        const int shift = to.x() + needles * ((to.y() - oldPosition.y()) / feeds) - oldPosition.x();
+        if (guideKindHasDependents(copy.guideKind)) {
+            if (setup->hasGuiPinza(copy.feed, copy.number) && copy.hasPointPinzaAp() && copy.hasPointPinzaCh()) {
+                const QPoint open(copy.getAgoPzAp(), copy.getLinePzAp());
+                const QPoint close(copy.getAgoPzCh(), copy.getLinePzCh());
+                if (open != close && set->hasCommandPoint(kPointClamp, open.x(), open.y())
+                    && set->hasCommandPoint(kPointClamp, close.x(), close.y())
+                    && (refusePlaceTaken(false, kPointClamp, landing(open, shift), {open, close})
+                        || refusePlaceTaken(false, kPointClamp, landing(close, shift), {open, close})))
+                    return {};
+            }
+            const int exitType = setup->getGuiAlimTipo(copy.feed, copy.number);
+            if (copy.hasPointAliExi() && exitType != 0) {
+                const QPoint from(copy.getAgoAliExi(), copy.getLineAliExi());
+                if (set->hasCommandFeeder(exitType, from.x(), from.y())
+                    && refusePlaceTaken(true, exitType, landing(from, shift), {from}))
+                    return {};
+            }
+        }
+    }
 
     set->clearCommandPoint(kPointGuide, oldPosition.x(), oldPosition.y());
     removed << pointEntry(kPointGuide, oldPosition);
@@ -873,6 +932,8 @@ QCmdChangePointList QProjectFreeModeCommands::moveCommandFeeder(int type, QPoint
     QDlgCmdDeviceFeeder dlg(m_pDoc, type, position, command, kMove);
     if (dlg.exec() != 1 || dlg.getOffset() == 0)
         return {};
+    if (refusePlaceTaken(true, type, landing(position, dlg.getOffset()), {position}))
+        return {};
     const QCommandDevice copy = takeOut(true, type, position, removed);
     const QCommandDevice *slot = putShifted(true, type, position, copy, dlg.getOffset(), copy.userFlag != 2);
     const QPoint to(slot->needle, slot->line);
@@ -948,7 +1009,7 @@ void QProjectFreeModeCommands::followVacated(const QList<Vacated> &places)
 QCmdChangeStepList QProjectFreeModeCommands::insertCommandStep(int type, int step)
 {
     QCommand *set = commands();
-    if (!set || type < 0 || type > 8 || type == 7)
+    if (!set || type < 0 || type > 8 || type == 7 || !inSteps(step))
         return {};
     auto command = std::make_unique<QCommandDevice>();
     command->cmdKind = QCommandDevice::KindStep;
@@ -1018,7 +1079,7 @@ QCmdChangeStepList QProjectFreeModeCommands::deleteCommandStep(int type, int ste
 QCmdChangeStepList QProjectFreeModeCommands::insertCommandStrip(int type, int step, int stepCount)
 {
     QCommand *set = commands();
-    if (!set)
+    if (!set || !inSteps(step))
         return {};
     if (type != 0)
         return editFeederStrips(type, set, step, kInsert, stepCount);

@@ -85,6 +85,15 @@ private:
     // ones. The slot it now fills.
     QCommandDevice *putShifted(bool feeder, int type, QPoint from, const QCommandDevice &command, int offset,
                                bool record);
+    // Where the set lays a command put at `to`, or moved offset needles
+    // from `from`.
+    QPoint landing(QPoint to) const;
+    QPoint landing(QPoint from, int offset) const { return landing(shifted(from, offset)); }
+    // A move whose command would land where another of its kind stands:
+    // the set fills the place it finds, so the command standing there was
+    // overwritten without a word. The move is refused, with the advisor;
+    // `leaving`: the places the move empties first.
+    bool refusePlaceTaken(bool feeder, int type, QPoint to, const QList<QPoint> &leaving) const;
     QCmdChangePointList deleteHookChain(QCommandDevice *cam);
 
     // A point or feeder that left a place: what named it there names it
@@ -104,6 +113,8 @@ private:
     QCommandDevice *guideOfFeeder(const QCommandDevice &feeder) const;
 
     // Shifts a position by an offset in needles around the cylinder.
+    // A step of the project: a step or strip command can be laid there.
+    bool inSteps(int step) const;
     QPoint shifted(QPoint position, int offset) const;
     QCommand *commands() const;
     QProjectFreeMode *freeMode() const;

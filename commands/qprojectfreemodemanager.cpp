@@ -12,6 +12,7 @@
 #include "qdlgassociamgl.h"
 #include "qdlgfreecmdreport.h"
 #include "qdlgprojectmemo.h"
+#include "qfreecommandguard.h"
 #include "qmodulemglassociation.h"
 #include "qorvandodoc.h"
 #include "core/qapplicationshell.h"
@@ -26,6 +27,7 @@
 #include <QSet>
 
 #if __has_include("qorvandoaut.h")
+#include "qautengine.h"
 #include "qorvandoaut.h"
 #define ORVANDO_HAS_AUT 1
 #endif
@@ -92,6 +94,13 @@ bool QProjectFreeModeManager::startFreeMode(bool showReport, bool quiet)
         takeBackup();
         initFreeModeData(showReport);
     }
+    // What the plane check finds now is the project's, not the session's:
+    // the OK refuses only what is new (see okPlaneCommands).
+    m_freeFaultsAtEntry.clear();
+#ifdef ORVANDO_HAS_AUT
+    if (work)
+        m_freeFaultsAtEntry = QAutEngine::faultKeys(QAutEngine::freeCommandFaultList(*work));
+#endif
     if (m_pWindow)
         m_pWindow->viewCommandFreeMode(true);
     if (showReport && m_pDlgReport && project && work && m_pWorkDoc) {
@@ -264,7 +273,7 @@ bool QProjectFreeModeManager::okPlaneCommands()
 {
 #ifdef ORVANDO_HAS_AUT
     if (m_pAut)
-        return m_pAut->okPlaneCommandsFreeMode();
+        return m_pAut->okPlaneCommandsFreeMode(m_freeFaultsAtEntry);
 #endif
     return true;
 }
@@ -350,6 +359,7 @@ void QProjectFreeModeManager::applyStepsAssociation()
     QProjectDoc *work = workProjectDoc();
     if (!work)
         return;
+    const QFreeCommandGuard guard(work, "Apply");
     QProjectFreeMode *W = work->refFreeMode();
     bool changed = false;
     if (m_pStepView) {
@@ -591,8 +601,11 @@ QString QProjectFreeModeManager::restoreArchiveFolder() const
 }
 
 // The editor works on the work copy with the elaboration object of the
-// article-build dock; one per edit.
-#define FREE_EDITOR QProjectFreeModeCommands editor(m_pWorkDoc, m_pAut)
+// article-build dock; one per edit. The guard, made first and so gone
+// last, checks in a debug build that the edit left no new fault.
+#define FREE_EDITOR                                                                                                    \
+    const QFreeCommandGuard guard(workProjectDoc(), __func__);                                                         \
+    QProjectFreeModeCommands editor(m_pWorkDoc, m_pAut)
 
 void QProjectFreeModeManager::viewCommandPoint(int type, QPoint position)
 {

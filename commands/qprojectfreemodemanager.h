@@ -15,6 +15,7 @@
 #include <QList>
 #include <QMap>
 #include <QObject>
+#include <QStringList>
 
 #include "freemodechanges.h"
 
@@ -53,8 +54,10 @@ public:
     bool startFreeMode(bool showReport, bool quiet);
     bool stopFreeMode();
     // Checks and confirms the free-command plane in the elaboration object;
-    // false when the plane does not hold.
+    // false when the plane holds a fault it did not hold when the mode
+    // started (one it held then is the project's, left as it came).
     bool okPlaneCommands();
+    QStringList faultsAtEntry() const { return m_freeFaultsAtEntry; }
     // Writes the work copy's free-mode data into the project's (commit).
     void commitFreeMode();
     // The commit of the command dock's OK in free mode: step, colour and
@@ -159,6 +162,8 @@ private:
     QString m_strArchiveBackupError; // why the folder could not be kept
     QString m_strRestoreError;
     bool m_bMglRebuildPending = false;
+    // The keys of the plane check's faults when the mode started.
+    QStringList m_freeFaultsAtEntry;
 
     // ---- manual-commands files (qprojectfreemodemanagerfiles.cpp)
 public:

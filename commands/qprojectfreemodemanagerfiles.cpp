@@ -19,19 +19,21 @@
 #include "commands/qcommandstepview.h"
 #include "commands/qcommandview.h"
 #include "commands/qdockcommand.h"
-#include "commands/qnamedplaces.h"
 #include "drawingview/qprojectview.h"
 #include "core/qprojecthost.h"
 #include "core/qapplicationshell.h"
 #include "qorvandoprompt.h"
 
+#include "qautengine.h"
 #include "qdlgfreecolor.h"
 #include "qdlgfreemodedocexport.h"
 #include "qdlgfreemodedocimport.h"
 #include "qdlgrepositorybrowser.h"
+#include "qfreecommandguard.h"
 #include "qfreemodedoc.h"
 #include "qmaccommand.h"
 #include "qmacdeviceinfo.h"
+#include "qnamedplaces.h"
 #include "qorvandocom.h"
 #include "qorvandodoc.h"
 #include "qorvandomachine.h"
@@ -577,6 +579,7 @@ bool QProjectFreeModeManager::importLoadedDoc(QFreeModeDoc *doc, int first, int 
     m_strFilesError.clear();
     if (!doc || !work)
         return false;
+    const QFreeCommandGuard guard(work, "Importa passi");
     const QString why = checkFreeModeDoc(*doc, *work);
     if (!why.isEmpty()) {
         m_strFilesError = why;
@@ -1440,6 +1443,14 @@ bool QProjectFreeModeManager::restoreSnapshot()
     QProjectDoc *work = workProjectDoc();
     if (!work || !m_bImportSnapshot)
         return false;
+    QFreeCommandGuard guard(work, "Undo Importa comandi liberi");
+#ifndef NDEBUG
+    // What it gives back may name nothing as it did before the import (a
+    // link dropEmptiedLinks leaves): that is no fault of the undo.
+    QAutEngine::Size size;
+    if (QAutEngine::elaboratedSize(*work, size, nullptr))
+        guard.allow(QAutEngine::faultKeys(QAutEngine::freeCommandFaultList(m_snapCommands, size, &m_snapGuiSetup)));
+#endif
     QProjectFreeMode *W = work->refFreeMode();
     // Only the lines and steps the import wrote go back: the whole set
     // given back dropped every edit made since, on any step.

@@ -80,8 +80,10 @@
 #include "qmaccommand.h"
 #include "qmacdeviceinfo.h"
 #include "qmacstitches.h"
+#include "qnamedplaces.h"
 #include "qorvandomachine.h"
 #include "qprojectdoc.h"
+#include "qprojectguisetup.h"
 
 #include <QRegularExpression>
 
@@ -1038,52 +1040,162 @@ QCommand QAutEngine::automaticOnly(const QCommand &c)
     return out;
 }
 
-QStringList QAutEngine::freeCommandFaults(QProjectDoc &p)
+namespace {
+// What a field of QNamedPlaces is called in a fault text.
+QString fieldText(QNamedPlaces::Field f)
 {
-    QStringList faults;
-    if (!p.isFreeCmdMode()) {
-        faults << tr("Il progetto non è in modo comandi liberi");
-        return faults;
+    switch (f) {
+    case QNamedPlaces::Master:
+        return QAutEngine::tr("guidafilo master");
+    case QNamedPlaces::SlaveMaster:
+        return QAutEngine::tr("guidafilo slave master");
+    case QNamedPlaces::Link:
+        return QAutEngine::tr("collegamento");
+    case QNamedPlaces::Next:
+        return QAutEngine::tr("successivo");
+    case QNamedPlaces::ClampOpen:
+        return QAutEngine::tr("pinza in apertura");
+    case QNamedPlaces::ClampClose:
+        return QAutEngine::tr("pinza in chiusura");
+    case QNamedPlaces::FeederExit:
+        return QAutEngine::tr("uscita alimentatore");
+    case QNamedPlaces::SlaveClampOpen:
+        return QAutEngine::tr("pinza slave in apertura");
+    case QNamedPlaces::SlaveClampClose:
+        return QAutEngine::tr("pinza slave in chiusura");
+    case QNamedPlaces::SlaveFeederExit:
+        return QAutEngine::tr("uscita alimentatore slave");
+    case QNamedPlaces::MotorEntry:
+        return QAutEngine::tr("entrata motore");
+    case QNamedPlaces::MotorExit:
+        return QAutEngine::tr("uscita motore");
     }
-    Size s;
-    Failure why;
-    if (!elaboratedSize(p, s, &why)) {
-        faults << why.text;
-        return faults;
+    return QString();
+}
+
+// The kind of command a place must hold, as a fault text says it.
+QString kindText(const QNamedPlaces::Place &n)
+{
+    if (n.feeder)
+        return n.type == QNamedPlaces::AnyFeeder ? QAutEngine::tr("un alimentatore")
+                                                 : QAutEngine::tr("un alimentatore %1").arg(n.type);
+    switch (n.type) {
+    case 0:
+        return QAutEngine::tr("un punto motore");
+    case 2:
+        return QAutEngine::tr("un guidafilo");
+    case 3:
+        return QAutEngine::tr("una pinza");
     }
+    return QAutEngine::tr("un comando punto %1").arg(n.type);
+}
+} // namespace
+
+QList<QAutEngine::FreeFault> QAutEngine::freeCommandFaultList(const QCommand &c, const Size &s,
+                                                             const QProjectGuiSetup *setup)
+{
+    QList<FreeFault> faults;
     const int W = s.width;
     const int E = s.lines();
     const int T = s.steps();
-    const QCommand &c = *p.refCommands();
-    for (int type : c.listCommandPointsId())
-        for (const auto &ln : c.listCommandPoint(type)) {
-            if (ln.first < 0 || ln.first >= E || ln.second < 0 || ln.second >= W) {
-                faults << tr("Comando punto %1 fuori dal disegno (ago %2, rango %3)").arg(type).arg(ln.second).arg(ln.first + 1);
-                continue;
+    auto add = [&faults](QString key, QString text) { faults.append({std::move(key), std::move(text)}); };
+    for (bool feeder : {false, true})
+        for (int type : feeder ? c.listCommandFeedersId() : c.listCommandPointsId())
+            for (const auto &ln : feeder ? c.listCommandFeeder(type) : c.listCommandPoint(type)) {
+                const QString self = QStringLiteral("%1%2@%3,%4")
+                                         .arg(feeder ? QLatin1Char('F') : QLatin1Char('P'))
+                                         .arg(type)
+                                         .arg(ln.second)
+                                         .arg(ln.first);
+                if (ln.first < 0 || ln.first >= E || ln.second < 0 || ln.second >= W) {
+                    add(QStringLiteral("outside:") + self,
+                        (feeder ? tr("Comando alimentatore %1 fuori dal disegno (ago %2, rango %3)")
+                                : tr("Comando punto %1 fuori dal disegno (ago %2, rango %3)"))
+                            .arg(type)
+                            .arg(ln.second)
+                            .arg(ln.first + 1));
+                    continue;
+                }
+                const QCommandDevice *d = feeder ? c.refCommandFeeder(type, ln.second, ln.first)
+                                                 : c.refCommandPoint(type, ln.second, ln.first);
+                if (!d)
+                    continue;
+                // Every place the command names holds a command of the kind
+                // its field names: a guide's clamps only were checked, and
+                // feeder exits, a clamp's guide or a cam's partner that named
+                // an empty place were written and codified.
+                for (const QNamedPlaces::Place &n : QNamedPlaces::of(*d, feeder, type, setup)) {
+                    if (QNamedPlaces::standsIn(c, n))
+                        continue;
+                    const QString key = QStringLiteral("empty:%1:%2@%3,%4")
+                                            .arg(self)
+                                            .arg(int(n.field))
+                                            .arg(n.needle)
+                                            .arg(n.line);
+                    // A guide's clamps keep the texts users know.
+                    if (!feeder && type == 2 && n.field == QNamedPlaces::ClampOpen)
+                        add(key, tr("Manca la pinza in apertura del guidafilo %1 (ago %2, rango %3)")
+                                     .arg(d->number)
+                                     .arg(ln.second)
+                                     .arg(ln.first + 1));
+                    else if (!feeder && type == 2 && n.field == QNamedPlaces::ClampClose)
+                        add(key, tr("Manca la pinza in chiusura del guidafilo %1 (ago %2, rango %3)")
+                                     .arg(d->number)
+                                     .arg(ln.second)
+                                     .arg(ln.first + 1));
+                    else
+                        add(key, (feeder ? tr("Il comando alimentatore %1 (ago %2, rango %3) nomina come %4 "
+                                              "l'ago %5, rango %6, dove non c'è %7")
+                                         : tr("Il comando punto %1 (ago %2, rango %3) nomina come %4 "
+                                              "l'ago %5, rango %6, dove non c'è %7"))
+                                     .arg(type)
+                                     .arg(ln.second)
+                                     .arg(ln.first + 1)
+                                     .arg(fieldText(n.field))
+                                     .arg(n.needle)
+                                     .arg(n.line + 1)
+                                     .arg(kindText(n)));
+                }
             }
-            const QCommandDevice *d = c.refCommandPoint(type, ln.second, ln.first);
-            if (type != 2 || !d)
-                continue;
-            if (d->hasPointPinzaAp() && !c.hasCommandPoint(3, d->getAgoPzAp(), d->getLinePzAp()))
-                faults << tr("Manca la pinza in apertura del guidafilo %1 (ago %2, rango %3)")
-                              .arg(d->number).arg(ln.second).arg(ln.first + 1);
-            if (d->hasPointPinzaCh() && !c.hasCommandPoint(3, d->getAgoPzCh(), d->getLinePzCh()))
-                faults << tr("Manca la pinza in chiusura del guidafilo %1 (ago %2, rango %3)")
-                              .arg(d->number).arg(ln.second).arg(ln.first + 1);
-        }
-    for (int type : c.listCommandFeedersId())
-        for (const auto &ln : c.listCommandFeeder(type))
-            if (ln.first < 0 || ln.first >= E || ln.second < 0 || ln.second >= W)
-                faults << tr("Comando alimentatore %1 fuori dal disegno (ago %2, rango %3)").arg(type).arg(ln.second).arg(ln.first + 1);
     for (int kind : c.listCommandStepsId())
         for (int step : c.listCommandStep(kind))
             if (step < 0 || step >= T)
-                faults << tr("Comando di passo %1 oltre l'ultimo passo (%2)").arg(kind).arg(step + 1);
+                add(QStringLiteral("step:%1@%2").arg(kind).arg(step),
+                    tr("Comando di passo %1 oltre l'ultimo passo (%2)").arg(kind).arg(step + 1));
     for (int id : c.listCommandStripsId())
         for (int step : c.listCommandStrip(id))
             if (step < 0 || step >= T)
-                faults << tr("Comando di striscia %1 oltre l'ultimo passo (%2)").arg(id).arg(step + 1);
+                add(QStringLiteral("strip:%1@%2").arg(id).arg(step),
+                    tr("Comando di striscia %1 oltre l'ultimo passo (%2)").arg(id).arg(step + 1));
     return faults;
+}
+
+QList<QAutEngine::FreeFault> QAutEngine::freeCommandFaultList(QProjectDoc &p)
+{
+    if (!p.isFreeCmdMode())
+        return {{QStringLiteral("mode"), tr("Il progetto non è in modo comandi liberi")}};
+    Size s;
+    Failure why;
+    if (!elaboratedSize(p, s, &why))
+        return {{QStringLiteral("size"), why.text}};
+    return freeCommandFaultList(*p.refCommands(), s, p.refProjectGuiSetup());
+}
+
+QStringList QAutEngine::freeCommandFaults(QProjectDoc &p)
+{
+    QStringList texts;
+    for (const FreeFault &f : freeCommandFaultList(p))
+        texts << f.text;
+    return texts;
+}
+
+QStringList QAutEngine::faultKeys(const QList<FreeFault> &faults)
+{
+    QStringList keys;
+    keys.reserve(faults.size());
+    for (const FreeFault &f : faults)
+        keys << f.key;
+    return keys;
 }
 
 bool QAutEngine::isConsistent(const QProjectDoc &p, const QOrvandoMachine *m)

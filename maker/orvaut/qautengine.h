@@ -18,6 +18,7 @@ class QCommand;
 class QCommandDevice;
 class QOrvandoMachine;
 class QProjectDoc;
+class QProjectGuiSetup;
 
 class ORVAUT_EXPORT QAutEngine
 {
@@ -103,8 +104,24 @@ public:
     static bool buildFreeMglPlane(QProjectDoc &p, const QOrvandoMachine *m, Failure *why);
     // The commands of c the elaboration made (user flag 0), every family.
     static QCommand automaticOnly(const QCommand &c);
-    // Faults of the free-mode command plane (empty: none).
+    // Faults of the free-mode command plane (empty: none): a command off
+    // the drawing or past the last step, and a place a command names (any
+    // field of QNamedPlaces) where no command of the kind it names stands.
     static QStringList freeCommandFaults(QProjectDoc &p);
+    // The same faults, each with a key that names it in any language (what
+    // is wrong, the command, the field and the place), so that two checks
+    // can be compared: free mode's OK refuses only the faults that were not
+    // there at the mode's entry.
+    struct FreeFault
+    {
+        QString key;
+        QString text;
+    };
+    static QList<FreeFault> freeCommandFaultList(QProjectDoc &p);
+    // Of a command set c of the elaborated size s, with the yarn-guide
+    // set-up that gives the feeder type of a guide's exits (may be null).
+    static QList<FreeFault> freeCommandFaultList(const QCommand &c, const Size &s, const QProjectGuiSetup *setup);
+    static QStringList faultKeys(const QList<FreeFault> &faults);
 
     // Vell features: a gradient per colour, the simulation plane (one value
     // 0..100 per drawing cell, -1 outside the colours) and the commands.

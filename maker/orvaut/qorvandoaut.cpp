@@ -4,10 +4,14 @@
 #include "qautengine.h"
 #include "qcommand.h"
 #include "qcommanddevice.h"
+#include "qnamedplaces.h"
 #include "qorvandodoc.h"
 #include "qorvandomachine.h"
 #include "qprojectdoc.h"
 #include "qprojectfreemode.h"
+#include "qprojectguisetup.h"
+
+#include <QSet>
 
 #include <algorithm>
 #include <utility>
@@ -403,6 +407,41 @@ bool QOrvandoAut::buildMglPlaneFreeMode()
     return true;
 }
 
+namespace {
+// A generated command the user changed or moved is the user's: the build
+// lays no generated one at its place, and so none of the clamps, feeder
+// exits and motor points that one laid beside it, which went with the
+// other generated commands; the OK then refused the guide's missing clamp.
+// What a user command names stays as it stood before the build, where
+// nothing of its kind stands after it.
+void keepNamedPartners(QCommand &now, const QCommand &before, const QProjectGuiSetup *setup)
+{
+    for (bool feeder : {false, true})
+        for (int type : feeder ? now.listCommandFeedersId() : now.listCommandPointsId())
+            for (const auto &ln : feeder ? now.listCommandFeeder(type) : now.listCommandPoint(type)) {
+                const QCommandDevice *d = feeder ? now.refCommandFeeder(type, ln.second, ln.first)
+                                                 : now.refCommandPoint(type, ln.second, ln.first);
+                if (!d || d->userFlag == 0)
+                    continue;
+                for (const QNamedPlaces::Place &n : QNamedPlaces::of(*d, feeder, type, setup)) {
+                    if (QNamedPlaces::standsIn(now, n) || !QNamedPlaces::standsIn(before, n))
+                        continue;
+                    if (!n.feeder) {
+                        now.insertCommandPoint(n.type, n.needle, n.line,
+                                               new QCommandDevice(*before.refCommandPoint(n.type, n.needle, n.line)));
+                        continue;
+                    }
+                    for (int t : before.listCommandFeedersId())
+                        if ((n.type == QNamedPlaces::AnyFeeder || t == n.type) && before.hasCommandFeeder(t, n.needle, n.line)) {
+                            now.insertCommandFeeder(t, n.needle, n.line,
+                                                    new QCommandDevice(*before.refCommandFeeder(t, n.needle, n.line)));
+                            break;
+                        }
+                }
+            }
+}
+} // namespace
+
 bool QOrvandoAut::applyPlaneCommandsFreeMode()
 {
     const QOrvandoMachine *m = machine();
@@ -434,8 +473,10 @@ bool QOrvandoAut::applyPlaneCommandsFreeMode()
                             keepFree.addCommandStrip(id, s);
                     }
             }
+            const QCommand before = *w.refCommands();
             if (!QAutEngine::buildCommands(w, m, why, &keepFree))
                 return false;
+            keepNamedPartners(*w.refCommands(), before, w.refProjectGuiSetup());
             fm->autoCommands = QAutEngine::automaticOnly(*w.refCommands());
             return true;
         }))
@@ -446,10 +487,23 @@ bool QOrvandoAut::applyPlaneCommandsFreeMode()
 
 bool QOrvandoAut::okPlaneCommandsFreeMode()
 {
+    return okPlaneCommandsFreeMode(QStringList());
+}
+
+bool QOrvandoAut::okPlaneCommandsFreeMode(const QStringList &faultsAtEntry)
+{
     QProjectDoc *p = project();
     if (!p)
         return failElabora(OrvAutMsg::ErrNoProject, tr("Nessun progetto da elaborare"));
-    const QStringList faults = QAutEngine::freeCommandFaults(*p);
+    // Only a fault the mode's edits made refuses the plane. One the project
+    // held when the mode started (a link that named an empty place already,
+    // as the undo of an import leaves it) stays as it came: refused, it
+    // would lock the user out of every OK until it is found and mended.
+    const QSet<QString> old(faultsAtEntry.cbegin(), faultsAtEntry.cend());
+    QStringList faults;
+    for (const QAutEngine::FreeFault &f : QAutEngine::freeCommandFaultList(*p))
+        if (!old.contains(f.key))
+            faults << f.text;
     if (!faults.isEmpty())
         return failElabora(p->isFreeCmdMode() ? OrvAutMsg::ErrInconsistent : OrvAutMsg::ErrFreeMode, faults.join(QLatin1Char('\n')));
     p->refFreeMode()->elaStamp = p->commandSetStamp();

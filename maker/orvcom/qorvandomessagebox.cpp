@@ -276,6 +276,7 @@ const AdvisorCase kCases[] = {
     {FreeCmdMode, QMB::eFreeCmdModuleRenamed, QT_TRANSLATE_NOOP("QOrvandoMessageBox", "Il modulo \"%1\" esiste già ed è stato rinominato in \"%2\"."), Fill::Texts, MB::Information},
     {FreeCmdMode, QMB::eFreeCmdFileRefused, QT_TRANSLATE_NOOP("QOrvandoMessageBox", "Il file comandi manuali \"%1\" non può essere importato:\n%2"), Fill::TextsBack, MB::Warning},
     {FreeCmdMode, QMB::eFreeCmdFileNotSaved, QT_TRANSLATE_NOOP("QOrvandoMessageBox", "Il file comandi manuali \"%1\" non è stato salvato:\n%2"), Fill::TextsBack, MB::Critical},
+    {FreeCmdMode, QMB::eFreeCmdPlaceTaken, QT_TRANSLATE_NOOP("QOrvandoMessageBox", "Al posto di arrivo (ago %1, rango %2) c'è già un comando, che non viene sostituito:\nlo spostamento non è stato fatto."), Fill::Texts, MB::Warning},
     {FreeCmdMode, kOtherCases, QT_TRANSLATE_NOOP("QOrvandoMessageBox", "Modalità Comandi Liberi."), Fill::Join, MB::Information},
 
     {Scs, QMB::eScsNoZone, QT_TRANSLATE_NOOP("QOrvandoMessageBox", "Non è definita nessuna zona SCS.\nAbilitare comunque SCS?"), Fill::None},

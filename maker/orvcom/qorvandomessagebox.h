@@ -73,7 +73,8 @@ public:
         eFreeCmdIndexInUse = 13,        // text1 the index in use, text2 the imported one
         eFreeCmdModuleRenamed = 14,     // text1 the module, text2 its new name
         eFreeCmdFileRefused = 15,       // text1 why, text2 the file
-        eFreeCmdFileNotSaved = 16       // text1 why, text2 the file
+        eFreeCmdFileNotSaved = 16,      // text1 why, text2 the file
+        eFreeCmdPlaceTaken = 17         // a move refused: text1 the needle, text2 the rank taken
     };
     // Cases of execScsAdvisor.
     enum enScsAdvisor {

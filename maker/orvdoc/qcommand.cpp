@@ -541,6 +541,10 @@ QCommandDevice *QCommand::addCommandPoint(int type, int needle, int line)
 {
     return placeAdd(m_points, type, needle, line);
 }
+void QCommand::placeInRange(int &needle, int &line, int needles, int feeds)
+{
+    bringIntoRange(needle, line, needles, feeds);
+}
 QCommandDevice *QCommand::addCommandPoint(int type, int &needle, int &line, int needles, int feeds)
 {
     bringIntoRange(needle, line, needles, feeds);

@@ -67,12 +67,16 @@ public:
     bool hasCommandPoint(int type, int needle, int line) const;
     void insertCommandPoint(int type, int needle, int line, QCommandDevice *cmd);
     void clearCommandPoint(int type, int needle, int line);
-    // The command at the place, made (empty) when there is none.
+    // The command at the place, made (empty) when there is none: the one
+    // standing there is answered as it is, so a caller that fills it must
+    // first make sure the place is free (placeInRange tells it where).
     QCommandDevice *addCommandPoint(int type, int needle, int line);
     // The same after bringing the place into range: the needle wraps around
     // the cylinder of `needles`, a negative line moves up by whole steps of
     // `feeds` lines (keeping its feed). needle and line are updated.
     QCommandDevice *addCommandPoint(int type, int &needle, int &line, int needles, int feeds);
+    // The place the two calls above bring needle and line to.
+    static void placeInRange(int &needle, int &line, int needles, int feeds);
     QList<LineNeedle> listCommandPointRange(int type, int first, int last) const;
     QList<LineNeedle> listCommandPointRange(int type, const QList<int> &lines) const;
     // Copies the points of `type` of `source` on lines first..last (or on the

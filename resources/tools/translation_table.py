@@ -1629,3 +1629,30 @@ T.update({
 "I moduli importati non sono stati scritti nella cartella d'archivio %1:\n%2": ("The imported modules were not written into the archive folder %1:\n%2", "Los módulos importados no se han escrito en la carpeta de archivo %1:\n%2", "导入的模块未写入归档文件夹 %1：\n%2"),
 "La cartella archivio del progetto non è disponibile.": ("The project's archive folder is not available.", "La carpeta de archivo del proyecto no está disponible.", "项目的归档文件夹不可用。"),
 })
+# The free-command plane check: a place a command names where no command of the kind it names stands.
+T.update({
+"Il comando punto %1 (ago %2, rango %3) nomina come %4 l'ago %5, rango %6, dove non c'è %7": ("Point command %1 (needle %2, rank %3) names as its %4 needle %5, rank %6, where there is no %7", "El comando de punto %1 (aguja %2, fila %3) nombra como %4 la aguja %5, fila %6, donde no hay %7", "点命令 %1（针 %2，行 %3）将针 %5、行 %6 指定为%4，但该处没有%7"),
+"Il comando alimentatore %1 (ago %2, rango %3) nomina come %4 l'ago %5, rango %6, dove non c'è %7": ("Feeder command %1 (needle %2, rank %3) names as its %4 needle %5, rank %6, where there is no %7", "El comando de alimentador %1 (aguja %2, fila %3) nombra como %4 la aguja %5, fila %6, donde no hay %7", "送纱器命令 %1（针 %2，行 %3）将针 %5、行 %6 指定为%4，但该处没有%7"),
+"guidafilo master": ("master yarn guide", "guiahilos maestro", "主导纱器"),
+"guidafilo slave master": ("slave master yarn guide", "guiahilos maestro esclavo", "从属主导纱器"),
+"collegamento": ("link", "enlace", "链接"),
+"successivo": ("next", "siguiente", "下一个"),
+"pinza in apertura": ("opening clamp", "pinza de apertura", "打开夹线器"),
+"pinza in chiusura": ("closing clamp", "pinza de cierre", "关闭夹线器"),
+"uscita alimentatore": ("feeder exit", "salida del alimentador", "送纱器退出"),
+"pinza slave in apertura": ("slave opening clamp", "pinza esclava de apertura", "从属打开夹线器"),
+"pinza slave in chiusura": ("slave closing clamp", "pinza esclava de cierre", "从属关闭夹线器"),
+"uscita alimentatore slave": ("slave feeder exit", "salida del alimentador esclavo", "从属送纱器退出"),
+"entrata motore": ("motor entry", "entrada del motor", "电机进入"),
+"uscita motore": ("motor exit", "salida del motor", "电机退出"),
+"un alimentatore": ("a feeder", "un alimentador", "送纱器"),
+"un alimentatore %1": ("a feeder %1", "un alimentador %1", "送纱器 %1"),
+"un punto motore": ("a motor point", "un punto de motor", "电机点"),
+"un guidafilo": ("a yarn guide", "un guiahilos", "导纱器"),
+"una pinza": ("a clamp", "una pinza", "夹线器"),
+"un comando punto %1": ("a point command %1", "un comando de punto %1", "点命令 %1"),
+})
+# A free-mode move refused where its command would land on another of its kind.
+T.update({
+"Al posto di arrivo (ago %1, rango %2) c'è già un comando, che non viene sostituito:\nlo spostamento non è stato fatto.": ("At the place it would reach (needle %1, rank %2) there is already a command, which is not replaced:\nthe move was not made.", "En el lugar de llegada (aguja %1, fila %2) ya hay un comando, que no se sustituye:\nel desplazamiento no se ha hecho.", "目标位置（针 %1，行 %2）已有一个命令，该命令不会被替换：\n未执行移动。"),
+})

@@ -24,6 +24,7 @@
 #include "qdlgcmdfreeguiinsert.h"
 #include "qdlgcmdmotmglfree.h"
 #include "qdlgfreecmdreport.h"
+#include "qnamedplaces.h"
 #include "qmacparameter.h"
 #include "qprojectfreemode.h"
 #include "qprojectguisetup.h"
@@ -139,6 +140,11 @@ private slots:
     void editReachesWorkCopyThenProject();
     void movedCommandIsNotDeleted();
     void broughtGuideTakesItsClampsAndFeeder();
+    void moveOntoATakenPlaceIsRefused_data();
+    void moveOntoATakenPlaceIsRefused();
+    void broughtGuideRefusedWhereItsClampLands();
+    void guideLaidOnAGuideIsRefused();
+    void changedGuideKeepsItsPartnersAtApply();
     void leftPlaceIsNamedNoMore_data();
     void leftPlaceIsNamedNoMore();
     void reportPutsBackTheAutomaticCommand_data();
@@ -149,6 +155,8 @@ private slots:
     void hookChainSearchFromTheRecordedPlace();
     void leavingWithoutCommitKeepsTheProject();
     void refusedCommitKeepsTheProject();
+    void okRefusesOnlyNewFaults_data();
+    void okRefusesOnlyNewFaults();
     void backupUndoesACommit();
     void dockOkCommitsTheWorkCopy();
     void commitAlignsWithTheCommandSet();
@@ -393,6 +401,121 @@ void TstFreeModeEdits::movedCommandIsNotDeleted()
     QCOMPARE(markOf(*w->workProjectDoc()->refCommands(), ePoint, 3, moved), 2);
 }
 
+// A move whose command would land on one of its kind: the set fills the
+// place it finds, so the command standing there was overwritten by the one
+// moved, without a word. The move is refused with the advisor, both stay.
+void TstFreeModeEdits::moveOntoATakenPlaceIsRefused_data()
+{
+    QTest::addColumn<int>("family");
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QPoint>("from");
+    QTest::newRow("clamp point onto a clamp point") << int(ePoint) << 3 << QPoint(30, 2);
+    QTest::newRow("stitch-motor point onto a stitch-motor point") << int(ePoint) << 0 << QPoint(20, 2);
+    QTest::newRow("feeder onto a feeder") << int(eFeeder) << 1 << QPoint(50, 3);
+}
+
+void TstFreeModeEdits::moveOntoATakenPlaceIsRefused()
+{
+    QFETCH(int, family);
+    QFETCH(int, type);
+    QFETCH(QPoint, from);
+    QProjectChildWindow *w = freeModeWindow();
+    QVERIFY(w);
+    const bool feeder = family == eFeeder;
+    const QPoint to = from + QPoint(kOffset, 0);
+    QCommand *set = w->workProjectDoc()->refCommands();
+    QCommandDevice *standing = device(feeder ? 6 : 1, type, to.x(), to.y());
+    standing->userFlag = 2;
+    standing->change = 1;
+    standing->value = 77;
+    if (feeder)
+        set->insertCommandFeeder(type, to.x(), to.y(), standing);
+    else
+        set->insertCommandPoint(type, to.x(), to.y(), standing);
+    const QCommand before(*set);
+    QCmdChangePointList removed;
+    QVERIFY(!runEdit(w, family, type, QStringLiteral("move"), from, removed));
+    QVERIFY(removed.isEmpty());
+    QCOMPARE(m_advisorCases, QList<int>{int(QOrvandoMessageBox::eFreeCmdPlaceTaken)});
+    QVERIFY(*w->workProjectDoc()->refCommands() == before);
+    QVERIFY(w->workProjectDoc()->refFreeMode()->movedGenerated.isEmpty());
+    // OK: the project holds both, the one standing as it was laid.
+    QVERIFY(w->commitFreeMode());
+    const QCommand &committed = w->projectDoc()->refFreeMode()->freeCommands;
+    const QCommandDevice *kept = feeder ? committed.refCommandFeeder(type, to) : committed.refCommandPoint(type, to);
+    QVERIFY(kept);
+    QCOMPARE(kept->value, 77);
+    QVERIFY(feeder ? committed.hasCommandFeeder(type, from.x(), from.y())
+                   : committed.hasCommandPoint(type, from.x(), from.y()));
+}
+
+// A guide brought along the line whose clamp would land on a clamp that
+// stays: nothing moves, the advisor says why.
+void TstFreeModeEdits::broughtGuideRefusedWhereItsClampLands()
+{
+    QProjectChildWindow *w = newWindow();
+    QVERIFY(w);
+    const int line = 2;
+    const int feed = line % m_nFeeds + 1;
+    const int number = 3;
+    QCommand *set = w->projectDoc()->refCommands();
+    w->projectDoc()->refProjectGuiSetup()->addGuiPinza(feed, number, 4);
+    QCommandDevice *guide = device(1, 2, 30, line, number);
+    guide->pointKind = 2;
+    guide->value = 1;
+    guide->feed = feed;
+    guide->guideKind = 2;
+    set->insertCommandPoint(2, 30, line, guide);
+    for (int side : {1, 0}) {
+        const int needle = side ? 34 : 36;
+        QCommandDevice *c = device(1, 3, needle, line, 4, side);
+        c->pointKind = 1;
+        c->linkedGuide = c->masterNumber = number;
+        c->linkNeedle = c->masterNeedle = 30;
+        c->linkLine = c->masterLine = line;
+        set->insertCommandPoint(3, needle, line, c);
+        if (side)
+            guide->setPointPzAp(needle, line);
+        else
+            guide->setPointPzCh(needle, line);
+    }
+    w->snapshotFreeModeDoc();
+    QVERIFY(w->enterFreeMode(false, true));
+    // Five needles back the closing clamp lands at 31: a clamp laid there.
+    QCommandDevice *laid = device(1, 3, 31, line, 7);
+    laid->userFlag = 2;
+    laid->change = 1;
+    w->workProjectDoc()->refCommands()->insertCommandPoint(3, 31, line, laid);
+    const QCommand before(*w->workProjectDoc()->refCommands());
+    QDlgCmdFreeGuiInsert::setTestHook([&](QDlgCmdFreeGuiInsert &d) {
+        return d.selectGuide(QDlgCmdFreeGuiInsert::eResultBringAfter, number)
+                   ? int(QDlgCmdFreeGuiInsert::eResultBringAfter)
+                   : 0;
+    });
+    QCmdChangePointList removed;
+    QVERIFY(w->insertGuiFreeFreeMode(2, QPoint(25, line), removed).isEmpty());
+    QVERIFY(removed.isEmpty());
+    QCOMPARE(m_advisorCases, QList<int>{int(QOrvandoMessageBox::eFreeCmdPlaceTaken)});
+    QVERIFY(*w->workProjectDoc()->refCommands() == before);
+    QCOMPARE(w->workProjectDoc()->refCommands()->refCommandPoint(3, 31, line)->number, 7);
+}
+
+void TstFreeModeEdits::guideLaidOnAGuideIsRefused()
+{
+    QProjectChildWindow *w = freeModeWindow();
+    QVERIFY(w);
+    QCommandDevice *standing = device(1, 2, 70, 5, 6);
+    standing->userFlag = 2;
+    standing->change = 1;
+    w->workProjectDoc()->refCommands()->insertCommandPoint(2, 70, 5, standing);
+    const QCommand before(*w->workProjectDoc()->refCommands());
+    QCmdChangePointList removed;
+    QVERIFY(w->insertGuiFreeFreeMode(2, QPoint(70, 5), removed).isEmpty());
+    QCOMPARE(m_advisorCases, QList<int>{int(QOrvandoMessageBox::eFreeCmdPlaceTaken)});
+    QVERIFY(*w->workProjectDoc()->refCommands() == before);
+    QCOMPARE(w->workProjectDoc()->refCommands()->refCommandPoint(2, 70, 5)->number, 6);
+}
+
 void TstFreeModeEdits::broughtGuideTakesItsClampsAndFeeder()
 {
     QProjectChildWindow *w = newWindow();
@@ -607,6 +730,53 @@ void TstFreeModeEdits::leftPlaceIsNamedNoMore()
     QCOMPARE(testsupport::badLinks(*reread.refCommands()), QStringList());
 }
 
+// A generated guide changed in free mode is the user's: the Apply builds no
+// guide at its place, and so none of the clamps and feeder exit it names,
+// which went with the other generated commands. The Apply keeps them, and
+// the OK takes the plane.
+void TstFreeModeEdits::changedGuideKeepsItsPartnersAtApply()
+{
+    QProjectChildWindow *w = guidesWindow();
+    QVERIFY(w);
+    QProjectDoc *work = w->workProjectDoc();
+    const QCommand &set = *work->refCommands();
+    const int line = (work->getCaricoSize() + 12) * m_nFeeds;
+    QPoint guide(-1, -1);
+    for (const auto &ln : set.listCommandPoint(2)) {
+        const QCommandDevice *g = set.refCommandPoint(2, ln.second, ln.first);
+        if (guide.x() < 0 && ln.first >= line && g->userFlag == 0 && g->hasPointPinzaAp() && g->hasPointPinzaCh()
+            && g->hasPointAliExi())
+            guide = QPoint(ln.second, ln.first);
+    }
+    QVERIFY(guide.x() >= 0);
+    const QCommandDevice g0(*set.refCommandPoint(2, guide));
+    const int exitType = work->refProjectGuiSetup()->getGuiAlimTipo(g0.feed, g0.number);
+    const QPoint open(g0.getAgoPzAp(), g0.getLinePzAp());
+    const QPoint close(g0.getAgoPzCh(), g0.getLinePzCh());
+    const QPoint exit(g0.getAgoAliExi(), g0.getLineAliExi());
+    QCmdChangePointList removed;
+    QVERIFY(runEdit(w, ePoint, 2, QStringLiteral("modify"), guide, removed));
+    QCOMPARE(set.refCommandPoint(2, guide)->value, kAccepted);
+
+    emit w->dockCommand()->signalApplyDockCommandFreeMode();
+    QVERIFY(set.hasCommandPoint(3, open.x(), open.y()));
+    QVERIFY(set.hasCommandPoint(3, close.x(), close.y()));
+    QVERIFY(set.hasCommandFeeder(exitType, exit.x(), exit.y()));
+    QCOMPARE(testsupport::badLinks(set), QStringList());
+    QVERIFY(w->commitFreeMode());
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString file = dir.filePath(QStringLiteral("changed.orv"));
+    QVERIFY(w->writeProject(file));
+    QProjectDoc reread;
+    QVERIFY(QOrvandoDoc::loadProjectFile(file, reread));
+    const QCommand &saved = reread.refFreeMode()->freeCommands;
+    QCOMPARE(saved.refCommandPoint(2, guide)->value, kAccepted);
+    QVERIFY(saved.hasCommandPoint(3, close.x(), close.y()));
+    QVERIFY(saved.hasCommandFeeder(exitType, exit.x(), exit.y()));
+    QCOMPARE(testsupport::badLinks(saved), QStringList());
+}
+
 void TstFreeModeEdits::reportPutsBackTheAutomaticCommand_data()
 {
     QTest::addColumn<int>("family");
@@ -785,11 +955,65 @@ void TstFreeModeEdits::refusedCommitKeepsTheProject()
     w->snapshotFreeModeDoc();
     QVERIFY(w->enterFreeMode(false, true));
     const QProjectDoc before(*w->projectDoc());
-    // A step command beyond the last step: the plane check refuses it.
-    QVERIFY(!w->insertCommandStepFreeMode(1, 100000).isEmpty());
+    // The editor lays no step command beyond the last step; one there all
+    // the same (as an older file brings it) is refused by the plane check.
+    QVERIFY(w->insertCommandStepFreeMode(1, 100000).isEmpty());
+    QVERIFY(!w->workProjectDoc()->refCommands()->hasCommandStep(1, 100000));
+    w->workProjectDoc()->refCommands()->addCommandStep(1, 100000);
     QVERIFY(!w->commitFreeMode());
     QVERIFY(*w->projectDoc() == before);
     QVERIFY(!w->isModified());
+}
+
+// Free mode's OK refuses a place named where no command of the kind named
+// stands when the mode's edits made it; one the project held when the mode
+// started is left as it came, and the OK goes through.
+void TstFreeModeEdits::okRefusesOnlyNewFaults_data()
+{
+    QTest::addColumn<int>("type");  // of the point that names
+    QTest::addColumn<int>("field"); // of QNamedPlaces
+    QTest::addColumn<bool>("atEntry");
+    const struct
+    {
+        const char *name;
+        int type;
+        int field;
+    } faults[] = {
+        {"a guide's clamp open", 2, QNamedPlaces::ClampOpen},
+        {"a clamp's guide", 3, QNamedPlaces::Link},
+        {"a guide's feeder exit", 2, QNamedPlaces::FeederExit},
+        {"a guide's motor exit", 2, QNamedPlaces::MotorExit},
+        {"a guide's slave clamp close", 2, QNamedPlaces::SlaveClampClose},
+        {"a cam's next hook", 1, QNamedPlaces::Next},
+    };
+    for (const auto &f : faults) {
+        QTest::addRow("%s, named nothing at the entry: accepted", f.name) << f.type << f.field << true;
+        QTest::addRow("%s, emptied in the mode: refused", f.name) << f.type << f.field << false;
+    }
+}
+
+void TstFreeModeEdits::okRefusesOnlyNewFaults()
+{
+    QFETCH(int, type);
+    QFETCH(int, field);
+    QFETCH(bool, atEntry);
+    QProjectChildWindow *w = newWindow();
+    QVERIFY(w);
+    auto lay = [&](QCommand *set) {
+        QCommandDevice *d = device(1, type, 60, 4);
+        d->userFlag = 2;
+        QNamedPlaces::set(*d, QNamedPlaces::Field(field), 61, 4);
+        set->insertCommandPoint(type, 60, 4, d);
+    };
+    if (atEntry)
+        lay(w->projectDoc()->refCommands());
+    w->snapshotFreeModeDoc();
+    QVERIFY(w->enterFreeMode(false, true));
+    if (!atEntry)
+        lay(w->workProjectDoc()->refCommands());
+    QVERIFY(w->workProjectDoc()->refCommands()->hasCommandPoint(type, 60, 4));
+    QCOMPARE(w->commitFreeMode(), atEntry);
+    QCOMPARE(w->projectDoc()->refFreeMode()->freeCommands.hasCommandPoint(type, 60, 4), atEntry);
 }
 
 // The command dock's OK in free mode: the plane commands confirmed, then the

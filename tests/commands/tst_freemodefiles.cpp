@@ -13,7 +13,6 @@
 #include "support/demomachine.h"
 
 #include "core/qorvandoprompt.h"
-#include "commands/qnamedplaces.h"
 #include "commands/qprojectfreemodemanager.h"
 
 #include "qdlgcmddevice.h"
@@ -26,6 +25,7 @@
 #include "qdlgrepositorybrowser.h"
 #include "qfreemodedoc.h"
 #include "qmodulemglassociation.h"
+#include "qnamedplaces.h"
 #include "qorvandoaut.h"
 #include "qorvandocom.h"
 #include "qorvandodoc.h"

@@ -4,11 +4,13 @@
 // manual-commands files, and cleared. A field left out of the list, or
 // written to its neighbour, fails its row.
 
-#include "commands/qnamedplaces.h"
 #include "commands/qprojectfreemodemanager.h"
 
+#include "qautengine.h"
 #include "qcommand.h"
 #include "qcommanddevice.h"
+#include "qfreecommandguard.h"
+#include "qnamedplaces.h"
 #include "qprojectguisetup.h"
 #include "qprojectsetup.h"
 
@@ -77,6 +79,13 @@ class TstNamedPlaces : public QObject
 private slots:
     void everyField_data();
     void everyField();
+    // The plane check of free mode finds a fault in each field.
+    void checkFindsEveryField_data() { everyField_data(); }
+    void checkFindsEveryField();
+    // The debug guard's rule: a fault after an operation that was not there
+    // before it is new; by kind, one more of a kind is.
+    void guardFindsNewFaults_data();
+    void guardFindsNewFaults();
 };
 
 void TstNamedPlaces::everyField_data()
@@ -180,6 +189,105 @@ void TstNamedPlaces::everyField()
     for (int g = 0; g < kFieldCount; ++g)
         QCOMPARE(memberOf(d, g), QPoint(-1, -1));
     QVERIFY(QNamedPlaces::of(d, feeder, type, &setup).isEmpty());
+}
+
+void TstNamedPlaces::checkFindsEveryField()
+{
+    QFETCH(int, field);
+    QFETCH(bool, feeder);
+    QFETCH(int, type);
+    QFETCH(int, setupFeeder);
+    QFETCH(bool, namesFeeder);
+    QFETCH(int, namedType);
+    constexpr int needle = 7;
+    constexpr int line = 23;
+    QAutEngine::Size size;
+    size.width = 40;
+    size.feeds = 1;
+    size.drawing = 60;
+
+    QCommand set;
+    QCommandDevice *d = feeder ? set.addCommandFeeder(type, 3, 20) : set.addCommandPoint(type, 3, 20);
+    d->cmdKind = feeder ? QCommandDevice::KindFeeder : QCommandDevice::KindPoint;
+    d->type = type;
+    d->needle = 3;
+    d->line = 20;
+    d->feed = 2;
+    d->number = 1;
+    QProjectGuiSetup setup;
+    if (setupFeeder) {
+        setup.addGuiSetup(d->feed, d->number);
+        setup.setGuiAlim(d->feed, d->number, setupFeeder, 1);
+    }
+    QVERIFY(QAutEngine::freeCommandFaultList(set, size, &setup).isEmpty());
+    QNamedPlaces::set(*d, Field(field), needle, line);
+
+    // Nothing there: one fault, that names the command, the field and the place.
+    auto faults = QAutEngine::freeCommandFaultList(set, size, &setup);
+    QCOMPARE(faults.size(), 1);
+    const QString key = faults.first().key;
+    QVERIFY2(key.contains(QStringLiteral("%1%2@3,20:%3@%4,%5")
+                              .arg(feeder ? QLatin1Char('F') : QLatin1Char('P'))
+                              .arg(type)
+                              .arg(field)
+                              .arg(needle)
+                              .arg(line)),
+             qPrintable(key));
+    const QString text = faults.first().text;
+    QVERIFY2(text.contains(QLatin1String("(ago 3, rango 21)")), qPrintable(text));
+    const bool guideClamp = !feeder && type == kGuide
+                            && (field == QNamedPlaces::ClampOpen || field == QNamedPlaces::ClampClose);
+    if (!guideClamp)
+        QVERIFY2(text.contains(QStringLiteral("ago %1, rango %2").arg(needle).arg(line + 1)), qPrintable(text));
+
+    // A command of another kind there: the same fault.
+    const int standing = namedType == QNamedPlaces::AnyFeeder ? int(QProjectSetup::AlimVScs) : namedType;
+    if (namesFeeder) {
+        set.addCommandPoint(kMotor, needle, line);
+        if (namedType != QNamedPlaces::AnyFeeder)
+            set.addCommandFeeder(QProjectSetup::AlimVScs, needle, line);
+    } else {
+        set.addCommandPoint((standing + 1) % 4, needle, line);
+        set.addCommandFeeder(QProjectSetup::AlimVScs, needle, line);
+    }
+    faults = QAutEngine::freeCommandFaultList(set, size, &setup);
+    QCOMPARE(faults.size(), 1);
+    QCOMPARE(faults.first().key, key);
+
+    // The kind it names: no fault.
+    if (namesFeeder)
+        set.addCommandFeeder(standing, needle, line);
+    else
+        set.addCommandPoint(standing, needle, line);
+    QVERIFY(QAutEngine::freeCommandFaultList(set, size, &setup).isEmpty());
+}
+
+void TstNamedPlaces::guardFindsNewFaults_data()
+{
+    QTest::addColumn<QStringList>("before");
+    QTest::addColumn<QStringList>("after");
+    QTest::addColumn<bool>("byKind");
+    QTest::addColumn<QStringList>("added");
+    const QString a = QStringLiteral("empty:P3@3,20:2@7,23");
+    const QString aMoved = QStringLiteral("empty:P3@3,28:2@7,31");
+    const QString b = QStringLiteral("empty:P2@5,20:4@9,23");
+    QTest::newRow("none") << QStringList() << QStringList() << false << QStringList();
+    QTest::newRow("kept") << QStringList{a, b} << QStringList{a} << false << QStringList();
+    QTest::newRow("one new") << QStringList{a} << QStringList{a, b} << false << QStringList{b};
+    QTest::newRow("moved, by place: new") << QStringList{a} << QStringList{aMoved} << false << QStringList{aMoved};
+    QTest::newRow("moved, by kind: the same") << QStringList{a} << QStringList{aMoved} << true << QStringList();
+    QTest::newRow("by kind, one more of it") << QStringList{a} << QStringList{a, aMoved} << true
+                                             << QStringList{aMoved};
+    QTest::newRow("by kind, another kind") << QStringList{a} << QStringList{b} << true << QStringList{b};
+}
+
+void TstNamedPlaces::guardFindsNewFaults()
+{
+    QFETCH(QStringList, before);
+    QFETCH(QStringList, after);
+    QFETCH(bool, byKind);
+    QFETCH(QStringList, added);
+    QCOMPARE(QFreeCommandGuard::newFaults(before, after, after, byKind), added);
 }
 
 QTEST_MAIN(TstNamedPlaces)

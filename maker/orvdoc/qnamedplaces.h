@@ -4,13 +4,15 @@
 // its chain, a guide's clamps, feeder exits and motor points. One list for
 // whatever moves commands or joins them by those places.
 
+#include "orvdocglobal.h"
+
 #include <QList>
 
 class QCommand;
 class QCommandDevice;
 class QProjectGuiSetup;
 
-class QNamedPlaces
+class ORVDOC_EXPORT QNamedPlaces
 {
 public:
     enum Field {
