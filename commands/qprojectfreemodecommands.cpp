@@ -21,6 +21,7 @@
 #include "qorvandocom.h"
 #include "qorvandodoc.h"
 #include "qorvandomachine.h"
+#include "qorvandoprompt.h"
 #include "qprojectdoc.h"
 #include "qprojectfreemode.h"
 #include "qprojectguisetup.h"
@@ -164,6 +165,22 @@ QPoint QProjectFreeModeCommands::shifted(QPoint position, int offset) const
     QOrvandoCom::normaNeedleLineOfs(needle, line, offset, m_pProjectDoc->projectNeedles(),
                                     m_pProjectDoc->projectFeeds(), 0);
     return QPoint(needle, line);
+}
+
+bool QProjectFreeModeCommands::movesInside(QPoint from, int offset) const
+{
+    // An offset of whole turns carries a command across lines: past the last
+    // elaborated line (or below the first) free mode's OK refused the project
+    // ("fuori dal disegno") until the user found the command and moved it back.
+    const QPoint to = shifted(from, offset);
+    const int lines = m_pProjectDoc->projectElaLines();
+    if (to.y() >= 0 && to.y() < lines)
+        return true;
+    QOrvandoPrompt::message(nullptr, QMessageBox::Warning, tr("Attenzione"),
+                            tr("Il comando non può essere spostato fuori dal disegno: il rango %1 non è tra 1 e %2.")
+                                .arg(to.y() + 1)
+                                .arg(lines));
+    return false;
 }
 
 bool QProjectFreeModeCommands::execDeviceDialog(int type, QPoint position, QCommandDevice *command, int mode)
@@ -438,7 +455,7 @@ QCmdChangePointList QProjectFreeModeCommands::movePoint(int type, QPoint positio
 {
     QCommand *set = commands();
     const QCommandDevice *command = set->refCommandPoint(type, position);
-    if (!command || offset == 0)
+    if (!command || offset == 0 || !movesInside(position, offset))
         return {};
     // A motor point the user modified is a generated one moved, too.
     const bool record = command->userFlag != 2 || (type == kPointMotor && command->change == 3);
@@ -871,7 +888,7 @@ QCmdChangePointList QProjectFreeModeCommands::moveCommandFeeder(int type, QPoint
     if (!command)
         return {};
     QDlgCmdDeviceFeeder dlg(m_pDoc, type, position, command, kMove);
-    if (dlg.exec() != 1 || dlg.getOffset() == 0)
+    if (dlg.exec() != 1 || dlg.getOffset() == 0 || !movesInside(position, dlg.getOffset()))
         return {};
     const QCommandDevice copy = takeOut(true, type, position, removed);
     const QCommandDevice *slot = putShifted(true, type, position, copy, dlg.getOffset(), copy.userFlag != 2);

@@ -105,6 +105,9 @@ private:
 
     // Shifts a position by an offset in needles around the cylinder.
     QPoint shifted(QPoint position, int offset) const;
+    // The place offset needles from `from` is on the elaborated lines; else
+    // the user is told and nothing moves.
+    bool movesInside(QPoint from, int offset) const;
     QCommand *commands() const;
     QProjectFreeMode *freeMode() const;
     QProjectGuiSetup *guiSetup() const;

@@ -10,6 +10,10 @@
 
 #include <QApplication>
 
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+
 #include <cstdio>
 #include <cstdlib>
 
@@ -44,9 +48,24 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     QString failure;
-    if (!driver().play(QByteArray(reinterpret_cast<const char *>(data), qsizetype(size)), &failure)) {
+    const QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
+    if (!driver().play(bytes, &failure)) {
         std::fprintf(stderr, "freemode_ops: %s\n", qPrintable(failure));
-        std::abort();
+        // FREEMODE_OPS_FINDINGS=<folder>: a long run keeps each failing
+        // sequence there and goes on, so that one fault does not end it.
+        const QString keep = qEnvironmentVariable("FREEMODE_OPS_FINDINGS");
+        if (keep.isEmpty())
+            std::abort();
+        QDir().mkpath(keep);
+        QFile f(keep + QStringLiteral("/finding-")
+                + QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha1).toHex().left(12)));
+        if (f.open(QIODevice::WriteOnly)) {
+            f.write(bytes);
+            f.close();
+        }
+        QFile log(f.fileName() + QStringLiteral(".txt"));
+        if (log.open(QIODevice::WriteOnly))
+            log.write(failure.toUtf8());
     }
     return 0;
 }

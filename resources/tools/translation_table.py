@@ -1617,3 +1617,7 @@ T.update({
 "il modulo %1: %2": ("the module %1: %2", "el módulo %1: %2", "模块 %1：%2"),
 "Nome non valido: %1\nIl nome di un modulo non può iniziare con un punto, contenere .. né uno di / \\ : * ? \" < > |, né caratteri di controllo, di direzione del testo o di fine riga, e non può superare i 255 byte.": ("Invalid name: %1\nA module's name may not start with a dot, contain .. or any of / \\ : * ? \" < > |, nor control, text-direction or line-end characters, and may not exceed 255 bytes.", "Nombre no válido: %1\nEl nombre de un módulo no puede empezar por un punto, contener .. ni ninguno de / \\ : * ? \" < > |, ni caracteres de control, de dirección del texto o de fin de línea, y no puede superar los 255 bytes.", "名称无效：%1\n模块名称不能以点开头，不能包含 .. 或 / \\ : * ? \" < > | 中的任何字符，也不能包含控制字符、文本方向字符或换行字符，且不能超过 255 字节。"),
 })
+# A free-mode move that would carry a command off the elaborated lines is refused.
+T.update({
+"Il comando non può essere spostato fuori dal disegno: il rango %1 non è tra 1 e %2.": ("The command cannot be moved off the drawing: rank %1 is not between 1 and %2.", "El comando no puede desplazarse fuera del dibujo: el rango %1 no está entre 1 y %2.", "命令不能移出图案：第 %1 行不在 1 到 %2 之间。"),
+})

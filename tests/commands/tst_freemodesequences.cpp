@@ -59,6 +59,10 @@ void TstFreeModeSequences::sequenceKeepsTheRules_data()
         "01 01 0002 01  02 02 0005 00  08  0b 01  0b 00  0c");
     row("leave without keeping, then keeping",
         "00 02 0011 0022  09 00  00 00 0012 0023  09 01  0c");
+    // Found by the fuzz target: a move of whole turns carried the point past
+    // the last elaborated line, and free mode's OK refused the project.
+    row("a stitch-motor point moved eight turns, past the last line",
+        "01 00 5141 62  08  0c");
 }
 
 void TstFreeModeSequences::sequenceKeepsTheRules()
