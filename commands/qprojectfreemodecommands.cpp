@@ -167,20 +167,38 @@ QPoint QProjectFreeModeCommands::shifted(QPoint position, int offset) const
     return QPoint(needle, line);
 }
 
-bool QProjectFreeModeCommands::movesInside(QPoint from, int offset) const
+bool QProjectFreeModeCommands::canMoveTo(bool feeder, int type, QPoint from, int offset) const
 {
     // An offset of whole turns carries a command across lines: past the last
     // elaborated line (or below the first) free mode's OK refused the project
     // ("fuori dal disegno") until the user found the command and moved it back.
     const QPoint to = shifted(from, offset);
     const int lines = m_pProjectDoc->projectElaLines();
-    if (to.y() >= 0 && to.y() < lines)
-        return true;
-    QOrvandoPrompt::message(nullptr, QMessageBox::Warning, tr("Attenzione"),
-                            tr("Il comando non può essere spostato fuori dal disegno: il rango %1 non è tra 1 e %2.")
-                                .arg(to.y() + 1)
-                                .arg(lines));
-    return false;
+    if (to.y() < 0 || to.y() >= lines) {
+        QOrvandoPrompt::message(nullptr, QMessageBox::Warning, tr("Attenzione"),
+                                tr("Il comando non può essere spostato fuori dal disegno: il rango %1 non è tra 1 e %2.")
+                                    .arg(to.y() + 1)
+                                    .arg(lines));
+        return false;
+    }
+    // The set gives the slot that stands there: the moved command took the
+    // place of the one it found, which was lost with whatever named it (a
+    // clamp moved onto another guide's clamp left that guide naming it).
+    const QCommand *set = commands();
+    bool taken = false;
+    if (!feeder)
+        taken = set->hasCommandPoint(type, to.x(), to.y());
+    else
+        for (int t : set->listCommandFeedersId())
+            taken = taken || set->hasCommandFeeder(t, to.x(), to.y());
+    if (taken) {
+        QOrvandoPrompt::message(nullptr, QMessageBox::Warning, tr("Attenzione"),
+                                tr("Il comando non può essere spostato su un altro dello stesso tipo (ago %1, rango %2).")
+                                    .arg(to.x())
+                                    .arg(to.y() + 1));
+        return false;
+    }
+    return true;
 }
 
 bool QProjectFreeModeCommands::execDeviceDialog(int type, QPoint position, QCommandDevice *command, int mode)
@@ -431,7 +449,8 @@ QCommandDevice *QProjectFreeModeCommands::putShifted(bool feeder, int type, QPoi
     const QPoint to = shifted(from, offset);
     int needle = to.x();
     int line = to.y();
-    // The set may move the place on to a free one.
+    // The set brings the place around the cylinder and above line 0; the
+    // place is free (canMoveTo).
     QCommandDevice *slot = feeder ? set->addCommandFeeder(type, needle, line, m_pProjectDoc->projectNeedles(),
                                                           m_pProjectDoc->projectFeeds())
                                   : set->addCommandPoint(type, needle, line, m_pProjectDoc->projectNeedles(),
@@ -455,7 +474,7 @@ QCmdChangePointList QProjectFreeModeCommands::movePoint(int type, QPoint positio
 {
     QCommand *set = commands();
     const QCommandDevice *command = set->refCommandPoint(type, position);
-    if (!command || offset == 0 || !movesInside(position, offset))
+    if (!command || offset == 0 || !canMoveTo(false, type, position, offset))
         return {};
     // A motor point the user modified is a generated one moved, too.
     const bool record = command->userFlag != 2 || (type == kPointMotor && command->change == 3);
@@ -888,7 +907,7 @@ QCmdChangePointList QProjectFreeModeCommands::moveCommandFeeder(int type, QPoint
     if (!command)
         return {};
     QDlgCmdDeviceFeeder dlg(m_pDoc, type, position, command, kMove);
-    if (dlg.exec() != 1 || dlg.getOffset() == 0 || !movesInside(position, dlg.getOffset()))
+    if (dlg.exec() != 1 || dlg.getOffset() == 0 || !canMoveTo(true, type, position, dlg.getOffset()))
         return {};
     const QCommandDevice copy = takeOut(true, type, position, removed);
     const QCommandDevice *slot = putShifted(true, type, position, copy, dlg.getOffset(), copy.userFlag != 2);

@@ -105,9 +105,10 @@ private:
 
     // Shifts a position by an offset in needles around the cylinder.
     QPoint shifted(QPoint position, int offset) const;
-    // The place offset needles from `from` is on the elaborated lines; else
-    // the user is told and nothing moves.
-    bool movesInside(QPoint from, int offset) const;
+    // The place offset needles from `from` is on the elaborated lines and
+    // free of a command of the kind moved (a point of that type, any
+    // feeder); else the user is told and nothing moves.
+    bool canMoveTo(bool feeder, int type, QPoint from, int offset) const;
     QCommand *commands() const;
     QProjectFreeMode *freeMode() const;
     QProjectGuiSetup *guiSetup() const;

@@ -1621,3 +1621,7 @@ T.update({
 T.update({
 "Il comando non può essere spostato fuori dal disegno: il rango %1 non è tra 1 e %2.": ("The command cannot be moved off the drawing: rank %1 is not between 1 and %2.", "El comando no puede desplazarse fuera del dibujo: el rango %1 no está entre 1 y %2.", "命令不能移出图案：第 %1 行不在 1 到 %2 之间。"),
 })
+# A free-mode move onto a command of the same kind is refused: it took that command's place.
+T.update({
+"Il comando non può essere spostato su un altro dello stesso tipo (ago %1, rango %2).": ("The command cannot be moved onto another of the same kind (needle %1, rank %2).", "El comando no puede desplazarse sobre otro del mismo tipo (aguja %1, rango %2).", "命令不能移到同类的另一个命令上（针 %1，第 %2 行）。"),
+})

@@ -401,7 +401,8 @@ void TstFreeModeEdits::moveStaysOnTheElaboratedLines_data()
 {
     QTest::addColumn<int>("family");
     QTest::addColumn<int>("type");
-    QTest::addColumn<int>("beyond"); // 0: onto the last line; 1: a turn past it; -1: a turn below the first step
+    QTest::addColumn<int>("beyond"); // 0: onto the last line; 1: a turn past it; -1: a turn below the first step;
+                                     // 2: onto a command of its kind
     for (const auto &c : {std::make_tuple("stitch-motor point", int(ePoint), 0),
                           std::make_tuple("clamp point", int(ePoint), 3),
                           std::make_tuple("feeder", int(eFeeder), 1)}) {
@@ -409,12 +410,15 @@ void TstFreeModeEdits::moveStaysOnTheElaboratedLines_data()
         QTest::addRow("%s onto the last line", name) << std::get<1>(c) << std::get<2>(c) << 0;
         QTest::addRow("%s a turn past the last line", name) << std::get<1>(c) << std::get<2>(c) << 1;
         QTest::addRow("%s a turn below the first step", name) << std::get<1>(c) << std::get<2>(c) << -1;
+        QTest::addRow("%s onto another of its kind", name) << std::get<1>(c) << std::get<2>(c) << 2;
     }
 }
 
 // A move of whole turns of the cylinder goes up to the last elaborated line;
-// one that would carry the command off the lines is refused with a word, the
-// command left where it stood, and free mode's OK takes the result.
+// one that would carry the command off the lines, or onto a command of its
+// kind (a feeder onto any feeder), which it would replace, is refused with a
+// word, both commands left where they stood, and free mode's OK takes the
+// result.
 void TstFreeModeEdits::moveStaysOnTheElaboratedLines()
 {
     QFETCH(int, family);
@@ -427,16 +431,23 @@ void TstFreeModeEdits::moveStaysOnTheElaboratedLines()
     // A turn of the cylinder is a step up (all feeds): from the last step
     // but one, or from the first step.
     const int F = m_nFeeds;
-    const QPoint at(20, beyond < 0 ? 2 : E - 1 - F);
+    const QPoint at(20, beyond < 0 || beyond == 2 ? 2 : E - 1 - F);
     QCommand *set = w->projectDoc()->refCommands();
+    // The one in the way: beside it.
+    const QPoint other(at.x() + kOffset, at.y());
+    const int otherType = family == eFeeder ? type + 1 : type;
     if (family == eFeeder)
         set->insertCommandFeeder(type, at.x(), at.y(), device(6, type, at.x(), at.y()));
     else
         set->insertCommandPoint(type, at.x(), at.y(), device(1, type, at.x(), at.y()));
+    if (beyond == 2 && family == eFeeder)
+        set->insertCommandFeeder(otherType, other.x(), other.y(), device(6, otherType, other.x(), other.y()));
+    else if (beyond == 2)
+        set->insertCommandPoint(otherType, other.x(), other.y(), device(1, otherType, other.x(), other.y()));
     w->snapshotFreeModeDoc();
     QVERIFY(w->enterFreeMode(false, true));
     const int to = beyond < 0 ? at.y() - F : E - 1 + beyond * F;
-    const int offset = (beyond < 0 ? -1 : 1 + beyond) * W;
+    const int offset = beyond == 2 ? kOffset : (beyond < 0 ? -1 : 1 + beyond) * W;
     auto move = [offset](QDlgCmdDevice &d) {
         d.setOffset(offset);
         return 1;
@@ -461,9 +472,12 @@ void TstFreeModeEdits::moveStaysOnTheElaboratedLines()
     } else {
         QVERIFY(!moved);
         QCOMPARE(said.size(), 1);
-        QVERIFY2(said.first().contains(QStringLiteral("fuori dal disegno")), qPrintable(said.first()));
+        QVERIFY2(said.first().contains(beyond == 2 ? QStringLiteral("stesso tipo") : QStringLiteral("fuori dal disegno")),
+                 qPrintable(said.first()));
         QVERIFY(markOf(work, family, type, at) >= 0);
         QVERIFY(removed.isEmpty());
+        if (beyond == 2)
+            QCOMPARE(markOf(work, family, otherType, other), 0);
     }
     QVERIFY(w->commitFreeMode());
 }

@@ -63,6 +63,15 @@ void TstFreeModeSequences::sequenceKeepsTheRules_data()
     // the last elaborated line, and free mode's OK refused the project.
     row("a stitch-motor point moved eight turns, past the last line",
         "01 00 5141 62  08  0c");
+    // Found by the fuzz target: the last move put a guide's clamp onto the
+    // place of another guide's clamp, which it replaced; that guide named
+    // the moved one.
+    row("a clamp moved onto another guide's clamp",
+        "425fd37e29e96bd34e07567e3bc337ca91a7be8ab6612d5d95fa697ae32269e00e1bc1e9d115fd86f5cfe761");
+    // Found by the fuzz target: after ranks deleted, a feeder exit moved a
+    // turn onto the place of another guide's feeder exit, which it replaced.
+    row("a feeder exit moved onto another guide's",
+        "196e7f9b7ceb27713f5330fa54ceb2badd1bb693511d5d94f2bf9e9b98a21d281059de3fbd7b94e9449174172653c64c8ddaf29046bd5ce3ac94aa30164319274ccd2be5d1a4c5d3b03e073ab257");
 }
 
 void TstFreeModeSequences::sequenceKeepsTheRules()

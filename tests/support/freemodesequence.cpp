@@ -603,7 +603,10 @@ bool FreeModeSequence::step(Bytes &in)
         m_w->exitFreeMode();
         QProjectDoc *p = project();
         const QProjectFreeMode source(*p->refFreeMode());
-        const int before = int(keys(editsOf(source.freeCommands, source)).size());
+        // The user's commands, not their records: a moved command on deleted
+        // ranks goes with its record and is named once.
+        const QProjectFreeMode none;
+        const int before = int(keys(editsOf(source.freeCommands, none)).size());
         const int rows = p->getHeight();
         const int N0 = p->projectNeedles();
         QProjectCreateSizeFreeCmd run;
@@ -633,7 +636,7 @@ bool FreeModeSequence::step(Bytes &in)
         }
         lineMap = true;
         const QProjectFreeMode &P = *p->refFreeMode();
-        const int after = int(keys(editsOf(P.freeCommands, P)).size());
+        const int after = int(keys(editsOf(P.freeCommands, none)).size());
         const int notes = int(run.notCarried().size());
         if (after + notes < before)
             return fail(QStringLiteral("%1 edits before the carry, %2 after it and %3 carry notes")
@@ -688,7 +691,8 @@ bool FreeModeSequence::step(Bytes &in)
             return fail(QStringLiteral("new faults: ") + listed(nf));
         const QSet<QString> nb = QSet<QString>(bad1.begin(), bad1.end()) - QSet<QString>(bad0.begin(), bad0.end());
         if (!nb.isEmpty())
-            return fail(QStringLiteral("new bad links: ") + listed(nb));
+            return fail(QStringLiteral("new bad links: ") + listed(nb) + QStringLiteral("\nbad links before: ")
+                        + bad0.join(QStringLiteral("; ")));
     }
     return true;
 }
