@@ -23,6 +23,7 @@
 #include "qorvandodoc.h"
 #include "qorvandomachine.h"
 #include "qorvandomessagebox.h"
+#include "qorvandoprompt.h"
 #include "qprojectdoc.h"
 #include "qprojectfreemode.h"
 #include "qprojectguisetup.h"
@@ -190,6 +191,23 @@ QPoint QProjectFreeModeCommands::shifted(QPoint position, int offset) const
     QOrvandoCom::normaNeedleLineOfs(needle, line, offset, m_pProjectDoc->projectNeedles(),
                                     m_pProjectDoc->projectFeeds(), 0);
     return QPoint(needle, line);
+}
+
+bool QProjectFreeModeCommands::canMoveTo(bool feeder, int type, QPoint from, int offset) const
+{
+    // An offset of whole turns carries a command across lines: past the last
+    // elaborated line (or below the first) free mode's OK refused the project
+    // ("fuori dal disegno") until the user found the command and moved it back.
+    const QPoint to = shifted(from, offset);
+    const int lines = m_pProjectDoc->projectElaLines();
+    if (to.y() < 0 || to.y() >= lines) {
+        QOrvandoPrompt::message(nullptr, QMessageBox::Warning, tr("Attenzione"),
+                                tr("Il comando non può essere spostato fuori dal disegno: il rango %1 non è tra 1 e %2.")
+                                    .arg(to.y() + 1)
+                                    .arg(lines));
+        return false;
+    }
+    return true;
 }
 
 bool QProjectFreeModeCommands::execDeviceDialog(int type, QPoint position, QCommandDevice *command, int mode)
@@ -440,7 +458,8 @@ QCommandDevice *QProjectFreeModeCommands::putShifted(bool feeder, int type, QPoi
     const QPoint to = shifted(from, offset);
     int needle = to.x();
     int line = to.y();
-    // The set may move the place on to a free one.
+    // The set brings the place around the cylinder and above line 0; the
+    // place is free (refusePlaceTaken, before anything moved).
     QCommandDevice *slot = feeder ? set->addCommandFeeder(type, needle, line, m_pProjectDoc->projectNeedles(),
                                                           m_pProjectDoc->projectFeeds())
                                   : set->addCommandPoint(type, needle, line, m_pProjectDoc->projectNeedles(),
@@ -464,7 +483,7 @@ QCmdChangePointList QProjectFreeModeCommands::movePoint(int type, QPoint positio
 {
     QCommand *set = commands();
     const QCommandDevice *command = set->refCommandPoint(type, position);
-    if (!command || offset == 0)
+    if (!command || offset == 0 || !canMoveTo(false, type, position, offset))
         return {};
     if (refusePlaceTaken(false, type, landing(position, offset), {position}))
         return {};
@@ -930,7 +949,7 @@ QCmdChangePointList QProjectFreeModeCommands::moveCommandFeeder(int type, QPoint
     if (!command)
         return {};
     QDlgCmdDeviceFeeder dlg(m_pDoc, type, position, command, kMove);
-    if (dlg.exec() != 1 || dlg.getOffset() == 0)
+    if (dlg.exec() != 1 || dlg.getOffset() == 0 || !canMoveTo(true, type, position, dlg.getOffset()))
         return {};
     if (refusePlaceTaken(true, type, landing(position, dlg.getOffset()), {position}))
         return {};

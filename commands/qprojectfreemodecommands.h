@@ -116,6 +116,9 @@ private:
     // A step of the project: a step or strip command can be laid there.
     bool inSteps(int step) const;
     QPoint shifted(QPoint position, int offset) const;
+    // The place offset needles from `from` is on the elaborated lines; else
+    // the user is told and nothing moves (a taken place: refusePlaceTaken).
+    bool canMoveTo(bool feeder, int type, QPoint from, int offset) const;
     QCommand *commands() const;
     QProjectFreeMode *freeMode() const;
     QProjectGuiSetup *guiSetup() const;

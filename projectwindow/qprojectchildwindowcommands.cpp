@@ -39,6 +39,7 @@
 #include "qwaitcursor.h"
 
 #include <QScrollBar>
+#include <cstdlib>
 
 namespace {
 
@@ -649,10 +650,17 @@ void QProjectChildWindow::keepFreeModeVellPlanes(bool intoRestoredPictures)
     for (int plane = eProjViewPlaneVellKnit; plane <= eProjViewPlaneVellShape; ++plane) {
         // Into the work copy as the engine holds it, then into the project
         // when the drawing has its size (a plane of another size would not
-        // be the project's).
-        m_pImage->updateMatrixPixel(plane);
+        // be the project's). An engine plane of another size than the work
+        // copy is not the work copy's picture: taken in, it would resize the
+        // work copy's drawing under its commands.
         const QMatrixPixel *from = work->refMatrixPixel();
         QMatrixPixel *to = project->refMatrixPixel();
+        BITMAP shown{};
+        if (HBITMAP bmp = m_pImage->hBitmapPlane(plane);
+            bmp && GetObjectW(bmp, sizeof shown, &shown)
+            && (shown.bmWidth != from->columns() || std::abs(shown.bmHeight) != from->rows()))
+            continue;
+        m_pImage->updateMatrixPixel(plane);
         if (from->columns() != to->columns() || from->rows() != to->rows())
             continue;
         to->setPlaneData(plane, from->planeData(plane));

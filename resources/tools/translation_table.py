@@ -1656,3 +1656,7 @@ T.update({
 T.update({
 "Al posto di arrivo (ago %1, rango %2) c'è già un comando, che non viene sostituito:\nlo spostamento non è stato fatto.": ("At the place it would reach (needle %1, rank %2) there is already a command, which is not replaced:\nthe move was not made.", "En el lugar de llegada (aguja %1, fila %2) ya hay un comando, que no se sustituye:\nel desplazamiento no se ha hecho.", "目标位置（针 %1，行 %2）已有一个命令，该命令不会被替换：\n未执行移动。"),
 })
+# A free-mode move that would carry a command off the elaborated lines is refused.
+T.update({
+"Il comando non può essere spostato fuori dal disegno: il rango %1 non è tra 1 e %2.": ("The command cannot be moved off the drawing: rank %1 is not between 1 and %2.", "El comando no puede desplazarse fuera del dibujo: el rango %1 no está entre 1 y %2.", "命令不能移出图案：第 %1 行不在 1 到 %2 之间。"),
+})

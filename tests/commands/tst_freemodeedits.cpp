@@ -30,6 +30,7 @@
 #include "qprojectguisetup.h"
 #include "projectwindow/qprojectchildwindow.h"
 #include "qorvandomessagebox.h"
+#include "core/qorvandoprompt.h"
 #include "qprojectdoc.h"
 #include "commands/qcommandpanel.h"
 #include "commands/qcommandstepview.h"
@@ -46,6 +47,7 @@
 #include <QGraphicsScene>
 
 #include <memory>
+#include <tuple>
 
 namespace {
 enum Family { ePoint = 1, eStrip = 2, eStep = 3, eFeeder = 6 };
@@ -139,6 +141,8 @@ private slots:
     void editReachesWorkCopyThenProject_data();
     void editReachesWorkCopyThenProject();
     void movedCommandIsNotDeleted();
+    void moveStaysOnTheElaboratedLines_data();
+    void moveStaysOnTheElaboratedLines();
     void broughtGuideTakesItsClampsAndFeeder();
     void moveOntoATakenPlaceIsRefused_data();
     void moveOntoATakenPlaceIsRefused();
@@ -514,6 +518,94 @@ void TstFreeModeEdits::guideLaidOnAGuideIsRefused()
     QCOMPARE(m_advisorCases, QList<int>{int(QOrvandoMessageBox::eFreeCmdPlaceTaken)});
     QVERIFY(*w->workProjectDoc()->refCommands() == before);
     QCOMPARE(w->workProjectDoc()->refCommands()->refCommandPoint(2, 70, 5)->number, 6);
+}
+
+void TstFreeModeEdits::moveStaysOnTheElaboratedLines_data()
+{
+    QTest::addColumn<int>("family");
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("beyond"); // 0: onto the last line; 1: a turn past it; -1: a turn below the first step;
+                                     // 2: onto a command of its kind
+    for (const auto &c : {std::make_tuple("stitch-motor point", int(ePoint), 0),
+                          std::make_tuple("clamp point", int(ePoint), 3),
+                          std::make_tuple("feeder", int(eFeeder), 1)}) {
+        const char *name = std::get<0>(c);
+        QTest::addRow("%s onto the last line", name) << std::get<1>(c) << std::get<2>(c) << 0;
+        QTest::addRow("%s a turn past the last line", name) << std::get<1>(c) << std::get<2>(c) << 1;
+        QTest::addRow("%s a turn below the first step", name) << std::get<1>(c) << std::get<2>(c) << -1;
+        QTest::addRow("%s onto another of its kind", name) << std::get<1>(c) << std::get<2>(c) << 2;
+    }
+}
+
+// A move of whole turns of the cylinder goes up to the last elaborated line;
+// one that would carry the command off the lines, or onto a command of its
+// kind, which it would replace, is refused with a word, both commands left
+// where they stood, and free mode's OK takes the result.
+void TstFreeModeEdits::moveStaysOnTheElaboratedLines()
+{
+    QFETCH(int, family);
+    QFETCH(int, type);
+    QFETCH(int, beyond);
+    QProjectChildWindow *w = newWindow();
+    QVERIFY(w);
+    const int W = w->projectDoc()->projectNeedles();
+    const int E = w->projectDoc()->projectElaLines();
+    // A turn of the cylinder is a step up (all feeds): from the last step
+    // but one, or from the first step.
+    const int F = m_nFeeds;
+    const QPoint at(20, beyond < 0 || beyond == 2 ? 2 : E - 1 - F);
+    QCommand *set = w->projectDoc()->refCommands();
+    // The one in the way: beside it.
+    const QPoint other(at.x() + kOffset, at.y());
+    const int otherType = type;
+    if (family == eFeeder)
+        set->insertCommandFeeder(type, at.x(), at.y(), device(6, type, at.x(), at.y()));
+    else
+        set->insertCommandPoint(type, at.x(), at.y(), device(1, type, at.x(), at.y()));
+    if (beyond == 2 && family == eFeeder)
+        set->insertCommandFeeder(otherType, other.x(), other.y(), device(6, otherType, other.x(), other.y()));
+    else if (beyond == 2)
+        set->insertCommandPoint(otherType, other.x(), other.y(), device(1, otherType, other.x(), other.y()));
+    w->snapshotFreeModeDoc();
+    QVERIFY(w->enterFreeMode(false, true));
+    const int to = beyond < 0 ? at.y() - F : E - 1 + beyond * F;
+    const int offset = beyond == 2 ? kOffset : (beyond < 0 ? -1 : 1 + beyond) * W;
+    auto move = [offset](QDlgCmdDevice &d) {
+        d.setOffset(offset);
+        return 1;
+    };
+    QDlgCmdDevice::setTestHook(move);
+    QDlgCmdDeviceMppFree::setTestHook([move](QDlgCmdDeviceMppFree &d) { return move(d); });
+    QDlgCmdDeviceFeeder::setTestHook([move](QDlgCmdDeviceFeeder &d) { return move(d); });
+    QStringList said;
+    QOrvandoPrompt::setTestHook([&said](const QOrvandoPromptRequest &r) {
+        said << r.text;
+        return QVariant();
+    });
+    QCmdChangePointList removed;
+    const bool moved = runEdit(w, family, type, QStringLiteral("move"), at, removed);
+    QOrvandoPrompt::setTestHook({});
+    const QCommand &work = *w->workProjectDoc()->refCommands();
+    if (beyond == 0) {
+        QVERIFY2(said.isEmpty(), qPrintable(said.join(QLatin1Char('\n'))));
+        QVERIFY(moved);
+        QCOMPARE(markOf(work, family, type, QPoint(at.x(), to)), 2);
+        QCOMPARE(markOf(work, family, type, at), -1);
+    } else {
+        QVERIFY(!moved);
+        if (beyond == 2) {
+            QVERIFY2(said.isEmpty(), qPrintable(said.join(QLatin1Char('\n'))));
+            QCOMPARE(m_advisorCases, QList<int>{int(QOrvandoMessageBox::eFreeCmdPlaceTaken)});
+        } else {
+            QCOMPARE(said.size(), 1);
+            QVERIFY2(said.first().contains(QStringLiteral("fuori dal disegno")), qPrintable(said.first()));
+        }
+        QVERIFY(markOf(work, family, type, at) >= 0);
+        QVERIFY(removed.isEmpty());
+        if (beyond == 2)
+            QCOMPARE(markOf(work, family, otherType, other), 0);
+    }
+    QVERIFY(w->commitFreeMode());
 }
 
 void TstFreeModeEdits::broughtGuideTakesItsClampsAndFeeder()

@@ -1,0 +1,71 @@
+// Sequences of free-command mode operations chosen by arbitrary bytes, on a
+// small elaborated project (testsupport::FreeModeSequence): after each
+// operation the free-command check and the links hold as before, the file
+// read back holds the committed data and the user's edits stand where the
+// operation puts them. A broken rule stops the run with the operations that
+// led to it. tests/commands/tst_freemodesequences plays the seeds kept in
+// the repository.
+
+#include "support/freemodesequence.h"
+
+#include <QApplication>
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+testsupport::FreeModeSequence &driver()
+{
+    static QApplication *app = [] {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        static int argc = 1;
+        static char name[] = "freemode_ops_fuzzer";
+        static char *argv[] = {name, nullptr};
+        return new QApplication(argc, argv);
+    }();
+    Q_UNUSED(app);
+    static testsupport::FreeModeSequence d;
+    return d;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int *, char ***)
+{
+    QString error;
+    if (!driver().ready(&error)) {
+        std::fprintf(stderr, "freemode_ops: %s\n", qPrintable(error));
+        std::abort();
+    }
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    QString failure;
+    const QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
+    if (!driver().play(bytes, &failure)) {
+        std::fprintf(stderr, "freemode_ops: %s\n", qPrintable(failure));
+        // FREEMODE_OPS_FINDINGS=<folder>: a long run keeps each failing
+        // sequence there and goes on, so that one fault does not end it.
+        const QString keep = qEnvironmentVariable("FREEMODE_OPS_FINDINGS");
+        if (keep.isEmpty())
+            std::abort();
+        QDir().mkpath(keep);
+        QFile f(keep + QStringLiteral("/finding-")
+                + QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha1).toHex().left(12)));
+        if (f.open(QIODevice::WriteOnly)) {
+            f.write(bytes);
+            f.close();
+        }
+        QFile log(f.fileName() + QStringLiteral(".txt"));
+        if (log.open(QIODevice::WriteOnly))
+            log.write(failure.toUtf8());
+    }
+    return 0;
+}

@@ -1,0 +1,86 @@
+// Seeded sequences of free-command mode operations played through the
+// driver the fuzz target plays (testsupport::FreeModeSequence): lay, move
+// and delete each kind of command, export and import, undo the import,
+// Apply, OK, leave, ranks, a new size, save and read back. Each row is a
+// sequence the fuzz target was seeded with, or one it found a fault with
+// (fuzz/corpus/freemode_ops_fuzzer holds the same bytes).
+
+#include "support/freemodesequence.h"
+
+#include <QTest>
+
+#include <memory>
+
+class TstFreeModeSequences : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void sequenceKeepsTheRules_data();
+    void sequenceKeepsTheRules();
+
+private:
+    std::unique_ptr<testsupport::FreeModeSequence> m_driver;
+};
+
+void TstFreeModeSequences::initTestCase()
+{
+    m_driver.reset(new testsupport::FreeModeSequence);
+    QString error;
+    QVERIFY2(m_driver->ready(&error), qPrintable(error));
+}
+
+void TstFreeModeSequences::cleanupTestCase()
+{
+    m_driver.reset();
+}
+
+void TstFreeModeSequences::sequenceKeepsTheRules_data()
+{
+    // Each byte sequence as the driver reads it: an operation byte (its
+    // value modulo 13) and the bytes that choose its command and place.
+    QTest::addColumn<QByteArray>("bytes");
+    auto row = [](const char *name, const char *hex) { QTest::newRow(name) << QByteArray::fromHex(hex); };
+    row("lay each kind, Apply, OK, save",
+        "00 00 0010 0040  00 01 0020 0041 02 01  00 02 0030 0042  07  08  0c");
+    row("move each kind by needles and turns",
+        "01 00 0003 01  01 01 0005 05  01 02 0007 07  03 0002 00  08  0c");
+    row("delete each kind",
+        "02 00 0004 00  02 01 0006 00  02 02 0001 00  04 0003 00  07  08  0c");
+    row("a clamp moved, steps imported, a motor point moved into them, undone",
+        "01 02 0002 00  08  05 01 00 06 00  08  01 00 0009 06  06  07  08  0c");
+    row("a guide's steps imported, the guide deleted, undone",
+        "05 01 02 08 01  02 01 0010 00  06  08  0c");
+    row("ranks inserted and deleted after edits",
+        "02 02 0003 00  04 0001 00  08  0a 00 01 03  0a 01 00 05  0c");
+    row("a new size after edits",
+        "01 01 0002 01  02 02 0005 00  08  0b 01  0b 00  0c");
+    row("leave without keeping, then keeping",
+        "00 02 0011 0022  09 00  00 00 0012 0023  09 01  0c");
+    // Found by the fuzz target: a move of whole turns carried the point past
+    // the last elaborated line, and free mode's OK refused the project.
+    row("a stitch-motor point moved eight turns, past the last line",
+        "01 00 5141 62  08  0c");
+    // Found by the fuzz target: the last move put a guide's clamp onto the
+    // place of another guide's clamp, which it replaced; that guide named
+    // the moved one.
+    row("a clamp moved onto another guide's clamp",
+        "425fd37e29e96bd34e07567e3bc337ca91a7be8ab6612d5d95fa697ae32269e00e1bc1e9d115fd86f5cfe761");
+    // Found by the fuzz target: after ranks deleted, a feeder exit moved a
+    // turn onto the place of another guide's feeder exit, which it replaced.
+    row("a feeder exit moved onto another guide's",
+        "196e7f9b7ceb27713f5330fa54ceb2badd1bb693511d5d94f2bf9e9b98a21d281059de3fbd7b94e9449174172653c64c8ddaf29046bd5ce3ac94aa30164319274ccd2be5d1a4c5d3b03e073ab257");
+}
+
+void TstFreeModeSequences::sequenceKeepsTheRules()
+{
+    QFETCH(QByteArray, bytes);
+    QString failure;
+    const bool ok = m_driver->play(bytes, &failure);
+    QVERIFY2(ok, qPrintable(failure));
+}
+
+QTEST_MAIN(TstFreeModeSequences)
+#include "tst_freemodesequences.moc"
