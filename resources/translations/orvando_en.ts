@@ -2,6 +2,15 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="it_IT">
 <context>
+    <name>ProjectFileRules</name>
+    <message>
+        <source>Il file %1 è un link simbolico: un progetto non viene scritto attraverso un link.
+Scegliere un altro nome.</source>
+        <translation>The file %1 is a symbolic link: a project is not written through a link.
+Choose another name.</translation>
+    </message>
+</context>
+<context>
     <name>QArchiveTreeModel</name>
     <message>
         <source>Nome</source>
@@ -1171,6 +1180,12 @@ row %2 names &quot;%3&quot;, which is not the name of a project of the archive.<
     <message>
         <source>Nuovo</source>
         <translation>New</translation>
+    </message>
+    <message>
+        <source>Il nome %1 contiene un punto prima di %2: il programma del concatenato prende solo il nome che precede il primo punto (%3), lo stesso del concatenato %3%2.
+Scegliere un nome senza punti.</source>
+        <translation>The name %1 holds a dot before %2: the concatenation&apos;s program takes only the name before the first dot (%3), the same as the concatenation %3%2.
+Choose a name without dots.</translation>
     </message>
 </context>
 <context>
@@ -3107,6 +3122,28 @@ Per salvarlo occorre un nuovo nome, oppure togliere quel file e aprire di nuovo 
 %2.
 Saving it needs a new name, or remove that file and open the project again.</translation>
     </message>
+    <message>
+        <source>Il progetto &apos;%1&apos; è già aperto in un&apos;altra finestra di Orvando, con un altro nome.
+Viene aperto in sola lettura: per salvarlo occorre un nuovo nome.</source>
+        <translation>The project &apos;%1&apos; is already open in another Orvando window, under another name.
+It is opened read-only: saving it needs a new name.</translation>
+    </message>
+    <message>
+        <source>Il progetto &apos;%1&apos; non può essere sovrascritto:
+%2.
+Scegliere un altro nome.</source>
+        <translation>The project &apos;%1&apos; cannot be overwritten:
+%2.
+Choose another name.</translation>
+    </message>
+    <message>
+        <source>I file della cartella d&apos;archivio %1 non sono tornati come erano prima della Modalità Comandi Liberi:
+%2
+Il progetto sarà salvato con i file come sono ora.</source>
+        <translation>The files of the archive folder %1 did not return to what they were before Free Command Mode:
+%2
+The project will be saved with the files as they are now.</translation>
+    </message>
 </context>
 <context>
     <name>QOrvandoMainWindowClass</name>
@@ -3120,6 +3157,21 @@ Saving it needs a new name, or remove that file and open the project again.</tra
     <message>
         <source>QOrvandoMdiArea</source>
         <translation>QOrvandoMdiArea</translation>
+    </message>
+</context>
+<context>
+    <name>QOrvandoPrompt</name>
+    <message>
+        <source>Il file %1 esiste già: sostituirlo ?</source>
+        <translation>The file %1 already exists: replace it?</translation>
+    </message>
+    <message>
+        <source>Sì</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
     </message>
 </context>
 <context>
@@ -3397,6 +3449,70 @@ Salvarlo con un nuovo nome.</source>
 %2.
 Save it under a new name.</translation>
     </message>
+    <message>
+        <source>La cartella archivio del progetto
+%1
+non esiste più: il progetto non è stato salvato.
+Il progetto non ha ancora un file da cui ripristinarla: i file che conteneva sono persi.
+Ricreare la cartella vuota e salvare il progetto senza quei file?</source>
+        <translation>The project&apos;s archive folder
+%1
+no longer exists: the project was not saved.
+The project has no file yet to restore it from: the files it held are lost.
+Create the folder again, empty, and save the project without those files?</translation>
+    </message>
+    <message>
+        <source>La cartella archivio del progetto
+%1
+non esiste più: il progetto non è stato salvato, perché sarebbe stato scritto senza i file dell&apos;archivio (moduli, pattern).
+Ripristinare la cartella dal file del progetto
+%2
+e salvare?</source>
+        <translation>The project&apos;s archive folder
+%1
+no longer exists: the project was not saved, because it would have been written without the archive&apos;s files (modules, patterns).
+Restore the folder from the project file
+%2
+and save?</translation>
+    </message>
+    <message>
+        <source>Ricrea e salva</source>
+        <translation>Create again and save</translation>
+    </message>
+    <message>
+        <source>Ripristina e salva</source>
+        <translation>Restore and save</translation>
+    </message>
+    <message>
+        <source>La cartella archivio del progetto
+%1
+non può essere ripristinata: %2
+Il progetto non è stato salvato.</source>
+        <translation>The project&apos;s archive folder
+%1
+cannot be restored: %2
+The project was not saved.</translation>
+    </message>
+    <message>
+        <source>la cartella non è nella cartella degli archivi %1</source>
+        <translation>the folder is not in the archives folder %1</translation>
+    </message>
+    <message>
+        <source>impossibile creare la cartella</source>
+        <translation>the folder cannot be created</translation>
+    </message>
+    <message>
+        <source>La cartella archivio del progetto non è stata preparata all&apos;apertura: i moduli e i pattern del progetto restano nel file, ma non si possono gestire.</source>
+        <translation>The project&apos;s archive folder was not prepared when the project was opened: the project&apos;s modules and patterns stay in the file, but they cannot be managed.</translation>
+    </message>
+    <message>
+        <source>La cartella archivio del progetto
+%1
+non esiste più: i moduli e i pattern del progetto non si possono gestire. Al salvataggio si può ripristinarla dal file del progetto.</source>
+        <translation>The project&apos;s archive folder
+%1
+no longer exists: the project&apos;s modules and patterns cannot be managed. When saving, it can be restored from the project file.</translation>
+    </message>
 </context>
 <context>
     <name>QProjectChildWindowClass</name>
@@ -3418,6 +3534,17 @@ Save it under a new name.</translation>
     <message>
         <source>Alcune modifiche della modalità comandi liberi non si possono riportare sul progetto derivato e sono state tolte: sono elencate nel Report comandi liberi.</source>
         <translation>Some free-command mode changes cannot be carried over to the derived project and were removed: they are listed in the Free command report.</translation>
+    </message>
+</context>
+<context>
+    <name>QProjectFreeModeCommands</name>
+    <message>
+        <source>Attenzione</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Il comando non può essere spostato fuori dal disegno: il rango %1 non è tra 1 e %2.</source>
+        <translation>The command cannot be moved off the drawing: rank %1 is not between 1 and %2.</translation>
     </message>
 </context>
 <context>
@@ -3521,6 +3648,24 @@ Save it under a new name.</translation>
 </source>
         <translation>Feed %1 - YG %2 - %3 %4 - Needle %5 - Rank %6
 </translation>
+    </message>
+    <message>
+        <source>la cartella non può essere letta</source>
+        <translation>the folder cannot be read</translation>
+    </message>
+    <message>
+        <source>La cartella archivio del progetto non è disponibile.</source>
+        <translation>The project&apos;s archive folder is not available.</translation>
+    </message>
+    <message>
+        <source>%1: esiste già</source>
+        <translation>%1: already exists</translation>
+    </message>
+    <message>
+        <source>I moduli importati non sono stati scritti nella cartella d&apos;archivio %1:
+%2</source>
+        <translation>The imported modules were not written into the archive folder %1:
+%2</translation>
     </message>
 </context>
 <context>

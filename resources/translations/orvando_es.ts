@@ -2,6 +2,15 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES" sourcelanguage="it_IT">
 <context>
+    <name>ProjectFileRules</name>
+    <message>
+        <source>Il file %1 è un link simbolico: un progetto non viene scritto attraverso un link.
+Scegliere un altro nome.</source>
+        <translation>El archivo %1 es un enlace simbólico: un proyecto no se escribe a través de un enlace.
+Elija otro nombre.</translation>
+    </message>
+</context>
+<context>
     <name>QArchiveTreeModel</name>
     <message>
         <source>Nome</source>
@@ -1172,6 +1181,12 @@ la fila %2 nombra &quot;%3&quot;, que no es el nombre de un proyecto del archivo
     <message>
         <source>Nuovo</source>
         <translation>Nuevo</translation>
+    </message>
+    <message>
+        <source>Il nome %1 contiene un punto prima di %2: il programma del concatenato prende solo il nome che precede il primo punto (%3), lo stesso del concatenato %3%2.
+Scegliere un nome senza punti.</source>
+        <translation>El nombre %1 contiene un punto antes de %2: el programa del concatenado toma solo el nombre que precede al primer punto (%3), el mismo que el del concatenado %3%2.
+Elija un nombre sin puntos.</translation>
     </message>
 </context>
 <context>
@@ -3110,6 +3125,28 @@ Per salvarlo occorre un nuovo nome, oppure togliere quel file e aprire di nuovo 
 %2.
 Para guardarlo hace falta un nombre nuevo, o bien elimine ese archivo y vuelva a abrir el proyecto.</translation>
     </message>
+    <message>
+        <source>Il progetto &apos;%1&apos; è già aperto in un&apos;altra finestra di Orvando, con un altro nome.
+Viene aperto in sola lettura: per salvarlo occorre un nuovo nome.</source>
+        <translation>El proyecto &apos;%1&apos; ya está abierto en otra ventana de Orvando, con otro nombre.
+Se abre en solo lectura: para guardarlo se necesita un nombre nuevo.</translation>
+    </message>
+    <message>
+        <source>Il progetto &apos;%1&apos; non può essere sovrascritto:
+%2.
+Scegliere un altro nome.</source>
+        <translation>El proyecto &apos;%1&apos; no se puede sobrescribir:
+%2.
+Elija otro nombre.</translation>
+    </message>
+    <message>
+        <source>I file della cartella d&apos;archivio %1 non sono tornati come erano prima della Modalità Comandi Liberi:
+%2
+Il progetto sarà salvato con i file come sono ora.</source>
+        <translation>Los archivos de la carpeta de archivo %1 no han vuelto a como estaban antes del modo de comandos libres:
+%2
+El proyecto se guardará con los archivos tal como están ahora.</translation>
+    </message>
 </context>
 <context>
     <name>QOrvandoMainWindowClass</name>
@@ -3123,6 +3160,21 @@ Para guardarlo hace falta un nombre nuevo, o bien elimine ese archivo y vuelva a
     <message>
         <source>QOrvandoMdiArea</source>
         <translation>QOrvandoMdiArea</translation>
+    </message>
+</context>
+<context>
+    <name>QOrvandoPrompt</name>
+    <message>
+        <source>Il file %1 esiste già: sostituirlo ?</source>
+        <translation>El archivo %1 ya existe: ¿sustituirlo?</translation>
+    </message>
+    <message>
+        <source>Sì</source>
+        <translation>Sí</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
     </message>
 </context>
 <context>
@@ -3400,6 +3452,70 @@ Salvarlo con un nuovo nome.</source>
 %2.
 Guárdelo con un nombre nuevo.</translation>
     </message>
+    <message>
+        <source>La cartella archivio del progetto
+%1
+non esiste più: il progetto non è stato salvato.
+Il progetto non ha ancora un file da cui ripristinarla: i file che conteneva sono persi.
+Ricreare la cartella vuota e salvare il progetto senza quei file?</source>
+        <translation>La carpeta de archivo del proyecto
+%1
+ya no existe: el proyecto no se ha guardado.
+El proyecto todavía no tiene un archivo desde el que restaurarla: los archivos que contenía se han perdido.
+¿Volver a crear la carpeta vacía y guardar el proyecto sin esos archivos?</translation>
+    </message>
+    <message>
+        <source>La cartella archivio del progetto
+%1
+non esiste più: il progetto non è stato salvato, perché sarebbe stato scritto senza i file dell&apos;archivio (moduli, pattern).
+Ripristinare la cartella dal file del progetto
+%2
+e salvare?</source>
+        <translation>La carpeta de archivo del proyecto
+%1
+ya no existe: el proyecto no se ha guardado, porque se habría escrito sin los archivos del archivo (módulos, patrones).
+¿Restaurar la carpeta a partir del archivo del proyecto
+%2
+y guardar?</translation>
+    </message>
+    <message>
+        <source>Ricrea e salva</source>
+        <translation>Volver a crear y guardar</translation>
+    </message>
+    <message>
+        <source>Ripristina e salva</source>
+        <translation>Restaurar y guardar</translation>
+    </message>
+    <message>
+        <source>La cartella archivio del progetto
+%1
+non può essere ripristinata: %2
+Il progetto non è stato salvato.</source>
+        <translation>La carpeta de archivo del proyecto
+%1
+no se puede restaurar: %2
+El proyecto no se ha guardado.</translation>
+    </message>
+    <message>
+        <source>la cartella non è nella cartella degli archivi %1</source>
+        <translation>la carpeta no está en la carpeta de archivos %1</translation>
+    </message>
+    <message>
+        <source>impossibile creare la cartella</source>
+        <translation>no se puede crear la carpeta</translation>
+    </message>
+    <message>
+        <source>La cartella archivio del progetto non è stata preparata all&apos;apertura: i moduli e i pattern del progetto restano nel file, ma non si possono gestire.</source>
+        <translation>La carpeta de archivo del proyecto no se preparó al abrirlo: los módulos y los patrones del proyecto permanecen en el archivo, pero no se pueden gestionar.</translation>
+    </message>
+    <message>
+        <source>La cartella archivio del progetto
+%1
+non esiste più: i moduli e i pattern del progetto non si possono gestire. Al salvataggio si può ripristinarla dal file del progetto.</source>
+        <translation>La carpeta de archivo del proyecto
+%1
+ya no existe: los módulos y los patrones del proyecto no se pueden gestionar. Al guardar se puede restaurar a partir del archivo del proyecto.</translation>
+    </message>
 </context>
 <context>
     <name>QProjectChildWindowClass</name>
@@ -3421,6 +3537,17 @@ Guárdelo con un nombre nuevo.</translation>
     <message>
         <source>Alcune modifiche della modalità comandi liberi non si possono riportare sul progetto derivato e sono state tolte: sono elencate nel Report comandi liberi.</source>
         <translation>Algunos cambios del modo de comandos libres no se pueden trasladar al proyecto derivado y se han quitado: aparecen en el Informe de comandos libres.</translation>
+    </message>
+</context>
+<context>
+    <name>QProjectFreeModeCommands</name>
+    <message>
+        <source>Attenzione</source>
+        <translation>Atención</translation>
+    </message>
+    <message>
+        <source>Il comando non può essere spostato fuori dal disegno: il rango %1 non è tra 1 e %2.</source>
+        <translation>El comando no puede desplazarse fuera del dibujo: el rango %1 no está entre 1 y %2.</translation>
     </message>
 </context>
 <context>
@@ -3524,6 +3651,24 @@ Guárdelo con un nombre nuevo.</translation>
 </source>
         <translation>Caída %1 - GH %2 - %3 %4 - Aguja %5 - Fila %6
 </translation>
+    </message>
+    <message>
+        <source>la cartella non può essere letta</source>
+        <translation>la carpeta no se puede leer</translation>
+    </message>
+    <message>
+        <source>La cartella archivio del progetto non è disponibile.</source>
+        <translation>La carpeta de archivo del proyecto no está disponible.</translation>
+    </message>
+    <message>
+        <source>%1: esiste già</source>
+        <translation>%1: ya existe</translation>
+    </message>
+    <message>
+        <source>I moduli importati non sono stati scritti nella cartella d&apos;archivio %1:
+%2</source>
+        <translation>Los módulos importados no se han escrito en la carpeta de archivo %1:
+%2</translation>
     </message>
 </context>
 <context>

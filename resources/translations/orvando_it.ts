@@ -2,6 +2,14 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it_IT" sourcelanguage="it_IT">
 <context>
+    <name>ProjectFileRules</name>
+    <message>
+        <source>Il file %1 è un link simbolico: un progetto non viene scritto attraverso un link.
+Scegliere un altro nome.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>QArchiveTreeModel</name>
     <message>
         <source>Nome</source>
@@ -1090,6 +1098,11 @@ la riga %2 nomina &quot;%3&quot;, che non è il nome di un progetto dell&apos;ar
     </message>
     <message>
         <source>Nuovo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Il nome %1 contiene un punto prima di %2: il programma del concatenato prende solo il nome che precede il primo punto (%3), lo stesso del concatenato %3%2.
+Scegliere un nome senza punti.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2881,6 +2894,23 @@ Orvando prosegue, ma quanto scelto (la lingua, le cartelle, la macchina) non sar
 Per salvarlo occorre un nuovo nome, oppure togliere quel file e aprire di nuovo il progetto.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Il progetto &apos;%1&apos; è già aperto in un&apos;altra finestra di Orvando, con un altro nome.
+Viene aperto in sola lettura: per salvarlo occorre un nuovo nome.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Il progetto &apos;%1&apos; non può essere sovrascritto:
+%2.
+Scegliere un altro nome.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>I file della cartella d&apos;archivio %1 non sono tornati come erano prima della Modalità Comandi Liberi:
+%2
+Il progetto sarà salvato con i file come sono ora.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>QOrvandoMainWindowClass</name>
@@ -2893,6 +2923,21 @@ Per salvarlo occorre un nuovo nome, oppure togliere quel file e aprire di nuovo 
     <name>QOrvandoMdiAreaClass</name>
     <message>
         <source>QOrvandoMdiArea</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QOrvandoPrompt</name>
+    <message>
+        <source>Il file %1 esiste già: sostituirlo ?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sì</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3124,6 +3169,56 @@ togliere la vista sfasata e salvare.</source>
 Salvarlo con un nuovo nome.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>La cartella archivio del progetto
+%1
+non esiste più: il progetto non è stato salvato.
+Il progetto non ha ancora un file da cui ripristinarla: i file che conteneva sono persi.
+Ricreare la cartella vuota e salvare il progetto senza quei file?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>La cartella archivio del progetto
+%1
+non esiste più: il progetto non è stato salvato, perché sarebbe stato scritto senza i file dell&apos;archivio (moduli, pattern).
+Ripristinare la cartella dal file del progetto
+%2
+e salvare?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ricrea e salva</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ripristina e salva</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>La cartella archivio del progetto
+%1
+non può essere ripristinata: %2
+Il progetto non è stato salvato.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>la cartella non è nella cartella degli archivi %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>impossibile creare la cartella</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>La cartella archivio del progetto non è stata preparata all&apos;apertura: i moduli e i pattern del progetto restano nel file, ma non si possono gestire.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>La cartella archivio del progetto
+%1
+non esiste più: i moduli e i pattern del progetto non si possono gestire. Al salvataggio si può ripristinarla dal file del progetto.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>QProjectChildWindowClass</name>
@@ -3144,6 +3239,17 @@ Salvarlo con un nuovo nome.</source>
     </message>
     <message>
         <source>Alcune modifiche della modalità comandi liberi non si possono riportare sul progetto derivato e sono state tolte: sono elencate nel Report comandi liberi.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QProjectFreeModeCommands</name>
+    <message>
+        <source>Attenzione</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Il comando non può essere spostato fuori dal disegno: il rango %1 non è tra 1 e %2.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3241,6 +3347,23 @@ Salvarlo con un nuovo nome.</source>
     <message>
         <source>Caduta %1 - Gdf %2 - %3 %4 - Ago %5 - Rango %6
 </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>la cartella non può essere letta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>La cartella archivio del progetto non è disponibile.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: esiste già</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>I moduli importati non sono stati scritti nella cartella d&apos;archivio %1:
+%2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

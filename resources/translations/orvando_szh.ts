@@ -2,6 +2,15 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN" sourcelanguage="it_IT">
 <context>
+    <name>ProjectFileRules</name>
+    <message>
+        <source>Il file %1 è un link simbolico: un progetto non viene scritto attraverso un link.
+Scegliere un altro nome.</source>
+        <translation>文件 %1 是符号链接：项目不会通过链接写入。
+请选择其他名称。</translation>
+    </message>
+</context>
+<context>
     <name>QArchiveTreeModel</name>
     <message>
         <source>Nome</source>
@@ -1171,6 +1180,12 @@ la riga %2 nomina &quot;%3&quot;, che non è il nome di un progetto dell&apos;ar
     <message>
         <source>Nuovo</source>
         <translation>新建</translation>
+    </message>
+    <message>
+        <source>Il nome %1 contiene un punto prima di %2: il programma del concatenato prende solo il nome che precede il primo punto (%3), lo stesso del concatenato %3%2.
+Scegliere un nome senza punti.</source>
+        <translation>名称 %1 在 %2 之前含有一个点：串联的程序只取第一个点之前的名称（%3），与串联 %3%2 的相同。
+请选择不含点的名称。</translation>
     </message>
 </context>
 <context>
@@ -3092,6 +3107,28 @@ Per salvarlo occorre un nuovo nome, oppure togliere quel file e aprire di nuovo 
 %2。
 保存时需要使用新名称，或者删除该文件后重新打开项目。</translation>
     </message>
+    <message>
+        <source>Il progetto &apos;%1&apos; è già aperto in un&apos;altra finestra di Orvando, con un altro nome.
+Viene aperto in sola lettura: per salvarlo occorre un nuovo nome.</source>
+        <translation>项目“%1”已以另一个名称在另一个 Orvando 窗口中打开。
+将以只读方式打开：要保存它需要一个新名称。</translation>
+    </message>
+    <message>
+        <source>Il progetto &apos;%1&apos; non può essere sovrascritto:
+%2.
+Scegliere un altro nome.</source>
+        <translation>项目“%1”无法被覆盖：
+%2。
+请选择其他名称。</translation>
+    </message>
+    <message>
+        <source>I file della cartella d&apos;archivio %1 non sono tornati come erano prima della Modalità Comandi Liberi:
+%2
+Il progetto sarà salvato con i file come sono ora.</source>
+        <translation>归档文件夹 %1 中的文件未能恢复到进入自由命令模式之前的状态：
+%2
+项目将以文件当前的状态保存。</translation>
+    </message>
 </context>
 <context>
     <name>QOrvandoMainWindowClass</name>
@@ -3105,6 +3142,21 @@ Per salvarlo occorre un nuovo nome, oppure togliere quel file e aprire di nuovo 
     <message>
         <source>QOrvandoMdiArea</source>
         <translation>QOrvandoMdiArea</translation>
+    </message>
+</context>
+<context>
+    <name>QOrvandoPrompt</name>
+    <message>
+        <source>Il file %1 esiste già: sostituirlo ?</source>
+        <translation>文件 %1 已存在：是否替换？</translation>
+    </message>
+    <message>
+        <source>Sì</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>否</translation>
     </message>
 </context>
 <context>
@@ -3382,6 +3434,70 @@ Salvarlo con un nuovo nome.</source>
 %2。
 请使用新名称保存。</translation>
     </message>
+    <message>
+        <source>La cartella archivio del progetto
+%1
+non esiste più: il progetto non è stato salvato.
+Il progetto non ha ancora un file da cui ripristinarla: i file che conteneva sono persi.
+Ricreare la cartella vuota e salvare il progetto senza quei file?</source>
+        <translation>项目的归档文件夹
+%1
+已不存在：项目未保存。
+项目尚无可用于恢复该文件夹的文件：其中的文件已丢失。
+是否重新创建空文件夹并在没有这些文件的情况下保存项目？</translation>
+    </message>
+    <message>
+        <source>La cartella archivio del progetto
+%1
+non esiste più: il progetto non è stato salvato, perché sarebbe stato scritto senza i file dell&apos;archivio (moduli, pattern).
+Ripristinare la cartella dal file del progetto
+%2
+e salvare?</source>
+        <translation>项目的归档文件夹
+%1
+已不存在：项目未保存，因为保存时将不含归档中的文件（模块、图案）。
+是否从项目文件
+%2
+恢复该文件夹并保存？</translation>
+    </message>
+    <message>
+        <source>Ricrea e salva</source>
+        <translation>重新创建并保存</translation>
+    </message>
+    <message>
+        <source>Ripristina e salva</source>
+        <translation>恢复并保存</translation>
+    </message>
+    <message>
+        <source>La cartella archivio del progetto
+%1
+non può essere ripristinata: %2
+Il progetto non è stato salvato.</source>
+        <translation>项目的归档文件夹
+%1
+无法恢复：%2
+项目未保存。</translation>
+    </message>
+    <message>
+        <source>la cartella non è nella cartella degli archivi %1</source>
+        <translation>该文件夹不在归档目录 %1 中</translation>
+    </message>
+    <message>
+        <source>impossibile creare la cartella</source>
+        <translation>无法创建该文件夹</translation>
+    </message>
+    <message>
+        <source>La cartella archivio del progetto non è stata preparata all&apos;apertura: i moduli e i pattern del progetto restano nel file, ma non si possono gestire.</source>
+        <translation>打开项目时未能准备项目的归档文件夹：项目的模块和图案仍保留在文件中，但无法管理。</translation>
+    </message>
+    <message>
+        <source>La cartella archivio del progetto
+%1
+non esiste più: i moduli e i pattern del progetto non si possono gestire. Al salvataggio si può ripristinarla dal file del progetto.</source>
+        <translation>项目的归档文件夹
+%1
+已不存在：无法管理项目的模块和图案。保存时可以从项目文件中恢复该文件夹。</translation>
+    </message>
 </context>
 <context>
     <name>QProjectChildWindowClass</name>
@@ -3403,6 +3519,17 @@ Salvarlo con un nuovo nome.</source>
     <message>
         <source>Alcune modifiche della modalità comandi liberi non si possono riportare sul progetto derivato e sono state tolte: sono elencate nel Report comandi liberi.</source>
         <translation>部分自由命令模式的修改无法转移到派生项目，已被移除：它们列在自由命令报告中。</translation>
+    </message>
+</context>
+<context>
+    <name>QProjectFreeModeCommands</name>
+    <message>
+        <source>Attenzione</source>
+        <translation>注意</translation>
+    </message>
+    <message>
+        <source>Il comando non può essere spostato fuori dal disegno: il rango %1 non è tra 1 e %2.</source>
+        <translation>命令不能移出图案：第 %1 行不在 1 到 %2 之间。</translation>
     </message>
 </context>
 <context>
@@ -3506,6 +3633,24 @@ Salvarlo con un nuovo nome.</source>
 </source>
         <translation>路 %1 - 导纱器 %2 - %3 %4 - 针 %5 - 行 %6
 </translation>
+    </message>
+    <message>
+        <source>la cartella non può essere letta</source>
+        <translation>无法读取该文件夹</translation>
+    </message>
+    <message>
+        <source>La cartella archivio del progetto non è disponibile.</source>
+        <translation>项目的归档文件夹不可用。</translation>
+    </message>
+    <message>
+        <source>%1: esiste già</source>
+        <translation>%1：已存在</translation>
+    </message>
+    <message>
+        <source>I moduli importati non sono stati scritti nella cartella d&apos;archivio %1:
+%2</source>
+        <translation>导入的模块未写入归档文件夹 %1：
+%2</translation>
     </message>
 </context>
 <context>

@@ -83,6 +83,86 @@
         <source>Il piano %1 ha colori ma nessun alimentatore %2 è montato</source>
         <translation>Plane %1 has colours but no %2 feeder is fitted</translation>
     </message>
+    <message>
+        <source>guidafilo master</source>
+        <translation>master yarn guide</translation>
+    </message>
+    <message>
+        <source>guidafilo slave master</source>
+        <translation>slave master yarn guide</translation>
+    </message>
+    <message>
+        <source>collegamento</source>
+        <translation>link</translation>
+    </message>
+    <message>
+        <source>successivo</source>
+        <translation>next</translation>
+    </message>
+    <message>
+        <source>pinza in apertura</source>
+        <translation>opening clamp</translation>
+    </message>
+    <message>
+        <source>pinza in chiusura</source>
+        <translation>closing clamp</translation>
+    </message>
+    <message>
+        <source>uscita alimentatore</source>
+        <translation>feeder exit</translation>
+    </message>
+    <message>
+        <source>pinza slave in apertura</source>
+        <translation>slave opening clamp</translation>
+    </message>
+    <message>
+        <source>pinza slave in chiusura</source>
+        <translation>slave closing clamp</translation>
+    </message>
+    <message>
+        <source>uscita alimentatore slave</source>
+        <translation>slave feeder exit</translation>
+    </message>
+    <message>
+        <source>entrata motore</source>
+        <translation>motor entry</translation>
+    </message>
+    <message>
+        <source>uscita motore</source>
+        <translation>motor exit</translation>
+    </message>
+    <message>
+        <source>un alimentatore</source>
+        <translation>a feeder</translation>
+    </message>
+    <message>
+        <source>un alimentatore %1</source>
+        <translation>a feeder %1</translation>
+    </message>
+    <message>
+        <source>un punto motore</source>
+        <translation>a motor point</translation>
+    </message>
+    <message>
+        <source>un guidafilo</source>
+        <translation>a yarn guide</translation>
+    </message>
+    <message>
+        <source>una pinza</source>
+        <translation>a clamp</translation>
+    </message>
+    <message>
+        <source>un comando punto %1</source>
+        <translation>a point command %1</translation>
+    </message>
+    <message>
+        <source>Il comando alimentatore %1 (ago %2, rango %3) nomina come %4 l&apos;ago %5, rango %6, dove non c&apos;è %7</source>
+        <translation>Feeder command %1 (needle %2, rank %3) names as its %4 needle %5, rank %6, where there is no %7</translation>
+    </message>
+    <message>
+        <source>Il comando punto %1 (ago %2, rango %3) nomina come %4 l&apos;ago %5, rango %6, dove non c&apos;è %7</source>
+        <translation>Point command %1 (needle %2, rank %3) names as its %4 needle %5, rank %6, where there is no %7</translation>
+    </message>
 </context>
 <context>
     <name>QCodedConcatenation</name>
@@ -655,6 +735,18 @@
         <source>il contenuto dichiara %1 byte, più di quanti ne possa contenere il documento dell&apos;intestazione (al massimo %2)</source>
         <translation>the content declares %1 bytes, more than the document of the header can hold (at most %2)</translation>
     </message>
+    <message>
+        <source>il disegno è di %1 aghi x %2 ranghi, l&apos;intestazione ne dichiara %3 x %4</source>
+        <translation>the drawing is %1 needles x %2 ranks, the header states %3 x %4</translation>
+    </message>
+    <message>
+        <source>il file è di %1 aghi x %2 righe, l&apos;intestazione ne dichiara %3 x %4</source>
+        <translation>the file is %1 needles x %2 lines, the header states %3 x %4</translation>
+    </message>
+    <message>
+        <source>il file porta %1 celle, l&apos;intestazione ne dichiara %2 aghi x %3 righe</source>
+        <translation>the file carries %1 cells, the header states %2 needles x %3 lines</translation>
+    </message>
 </context>
 <context>
     <name>QOrvDocReader</name>
@@ -725,6 +817,10 @@
     <message>
         <source>il blocco dichiara una dimensione del documento diversa da quella dell&apos;intestazione</source>
         <translation>the block states a size of the document other than the header&apos;s</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>
@@ -1811,6 +1907,12 @@ the first folder of the list is used.</translation>
         <translation>The manual command file &quot;%1&quot; was not saved:
 %2</translation>
     </message>
+    <message>
+        <source>Al posto di arrivo (ago %1, rango %2) c&apos;è già un comando, che non viene sostituito:
+lo spostamento non è stato fatto.</source>
+        <translation>At the place it would reach (needle %1, rank %2) there is already a command, which is not replaced:
+the move was not made.</translation>
+    </message>
 </context>
 <context>
     <name>QProjectArchive</name>
@@ -1867,6 +1969,52 @@ the first folder of the list is used.</translation>
 %2</source>
         <translation>The archive folder %1 holds entries the project cannot carry; move them out of the folder or rename them, then save again:
 %2</translation>
+    </message>
+    <message>
+        <source>il nome è vuoto</source>
+        <translation>the name is empty</translation>
+    </message>
+    <message>
+        <source>il nome indica una cartella</source>
+        <translation>the name stands for a folder</translation>
+    </message>
+    <message>
+        <source>il nome supera i 255 byte</source>
+        <translation>the name exceeds 255 bytes</translation>
+    </message>
+    <message>
+        <source>il nome contiene il carattere «%1»</source>
+        <translation>the name contains the character «%1»</translation>
+    </message>
+    <message>
+        <source>il nome contiene un carattere di controllo (%1)</source>
+        <translation>the name contains a control character (%1)</translation>
+    </message>
+    <message>
+        <source>il nome è un percorso</source>
+        <translation>the name is a path</translation>
+    </message>
+    <message>
+        <source>L&apos;archivio del progetto contiene file il cui nome non può essere dato a un file qui:
+%1</source>
+        <translation>The project&apos;s archive holds files whose names no file can have here:
+%1</translation>
+    </message>
+    <message>
+        <source>e altri %1 file</source>
+        <translation>and %1 more files</translation>
+    </message>
+    <message>
+        <source>il file %1 è ripetuto</source>
+        <translation>the file %1 is given twice</translation>
+    </message>
+    <message>
+        <source>il modulo %1 è ripetuto</source>
+        <translation>the module %1 is given twice</translation>
+    </message>
+    <message>
+        <source>il modulo %1: %2</source>
+        <translation>the module %1: %2</translation>
     </message>
 </context>
 <context>

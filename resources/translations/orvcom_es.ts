@@ -83,6 +83,86 @@
         <source>Il piano %1 ha colori ma nessun alimentatore %2 è montato</source>
         <translation>El plano %1 tiene colores pero no hay ningún alimentador %2 montado</translation>
     </message>
+    <message>
+        <source>guidafilo master</source>
+        <translation>guiahilos maestro</translation>
+    </message>
+    <message>
+        <source>guidafilo slave master</source>
+        <translation>guiahilos maestro esclavo</translation>
+    </message>
+    <message>
+        <source>collegamento</source>
+        <translation>enlace</translation>
+    </message>
+    <message>
+        <source>successivo</source>
+        <translation>siguiente</translation>
+    </message>
+    <message>
+        <source>pinza in apertura</source>
+        <translation>pinza de apertura</translation>
+    </message>
+    <message>
+        <source>pinza in chiusura</source>
+        <translation>pinza de cierre</translation>
+    </message>
+    <message>
+        <source>uscita alimentatore</source>
+        <translation>salida del alimentador</translation>
+    </message>
+    <message>
+        <source>pinza slave in apertura</source>
+        <translation>pinza esclava de apertura</translation>
+    </message>
+    <message>
+        <source>pinza slave in chiusura</source>
+        <translation>pinza esclava de cierre</translation>
+    </message>
+    <message>
+        <source>uscita alimentatore slave</source>
+        <translation>salida del alimentador esclavo</translation>
+    </message>
+    <message>
+        <source>entrata motore</source>
+        <translation>entrada del motor</translation>
+    </message>
+    <message>
+        <source>uscita motore</source>
+        <translation>salida del motor</translation>
+    </message>
+    <message>
+        <source>un alimentatore</source>
+        <translation>un alimentador</translation>
+    </message>
+    <message>
+        <source>un alimentatore %1</source>
+        <translation>un alimentador %1</translation>
+    </message>
+    <message>
+        <source>un punto motore</source>
+        <translation>un punto de motor</translation>
+    </message>
+    <message>
+        <source>un guidafilo</source>
+        <translation>un guiahilos</translation>
+    </message>
+    <message>
+        <source>una pinza</source>
+        <translation>una pinza</translation>
+    </message>
+    <message>
+        <source>un comando punto %1</source>
+        <translation>un comando de punto %1</translation>
+    </message>
+    <message>
+        <source>Il comando alimentatore %1 (ago %2, rango %3) nomina come %4 l&apos;ago %5, rango %6, dove non c&apos;è %7</source>
+        <translation>El comando de alimentador %1 (aguja %2, fila %3) nombra como %4 la aguja %5, fila %6, donde no hay %7</translation>
+    </message>
+    <message>
+        <source>Il comando punto %1 (ago %2, rango %3) nomina come %4 l&apos;ago %5, rango %6, dove non c&apos;è %7</source>
+        <translation>El comando de punto %1 (aguja %2, fila %3) nombra como %4 la aguja %5, fila %6, donde no hay %7</translation>
+    </message>
 </context>
 <context>
     <name>QCodedConcatenation</name>
@@ -655,6 +735,18 @@
         <source>il contenuto dichiara %1 byte, più di quanti ne possa contenere il documento dell&apos;intestazione (al massimo %2)</source>
         <translation>el contenido declara %1 bytes, más de los que puede contener el documento del encabezado (como máximo %2)</translation>
     </message>
+    <message>
+        <source>il disegno è di %1 aghi x %2 ranghi, l&apos;intestazione ne dichiara %3 x %4</source>
+        <translation>el dibujo es de %1 agujas x %2 rangos, el encabezado declara %3 x %4</translation>
+    </message>
+    <message>
+        <source>il file è di %1 aghi x %2 righe, l&apos;intestazione ne dichiara %3 x %4</source>
+        <translation>el archivo es de %1 agujas x %2 líneas, el encabezado declara %3 x %4</translation>
+    </message>
+    <message>
+        <source>il file porta %1 celle, l&apos;intestazione ne dichiara %2 aghi x %3 righe</source>
+        <translation>el archivo contiene %1 celdas, el encabezado declara %2 agujas x %3 líneas</translation>
+    </message>
 </context>
 <context>
     <name>QOrvDocReader</name>
@@ -725,6 +817,10 @@
     <message>
         <source>il blocco dichiara una dimensione del documento diversa da quella dell&apos;intestazione</source>
         <translation>el bloque declara un tamaño del documento distinto del del encabezado</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>
@@ -1811,6 +1907,12 @@ se usa la primera carpeta de la lista.</translation>
         <translation>El archivo de comandos manuales &quot;%1&quot; no se ha guardado:
 %2</translation>
     </message>
+    <message>
+        <source>Al posto di arrivo (ago %1, rango %2) c&apos;è già un comando, che non viene sostituito:
+lo spostamento non è stato fatto.</source>
+        <translation>En el lugar de llegada (aguja %1, fila %2) ya hay un comando, que no se sustituye:
+el desplazamiento no se ha hecho.</translation>
+    </message>
 </context>
 <context>
     <name>QProjectArchive</name>
@@ -1867,6 +1969,52 @@ se usa la primera carpeta de la lista.</translation>
 %2</source>
         <translation>La carpeta de archivo %1 contiene elementos que el proyecto no puede llevar consigo; muévalos fuera de la carpeta o cámbieles el nombre y vuelva a guardar:
 %2</translation>
+    </message>
+    <message>
+        <source>il nome è vuoto</source>
+        <translation>el nombre está vacío</translation>
+    </message>
+    <message>
+        <source>il nome indica una cartella</source>
+        <translation>el nombre indica una carpeta</translation>
+    </message>
+    <message>
+        <source>il nome supera i 255 byte</source>
+        <translation>el nombre supera los 255 bytes</translation>
+    </message>
+    <message>
+        <source>il nome contiene il carattere «%1»</source>
+        <translation>el nombre contiene el carácter «%1»</translation>
+    </message>
+    <message>
+        <source>il nome contiene un carattere di controllo (%1)</source>
+        <translation>el nombre contiene un carácter de control (%1)</translation>
+    </message>
+    <message>
+        <source>il nome è un percorso</source>
+        <translation>el nombre es una ruta</translation>
+    </message>
+    <message>
+        <source>L&apos;archivio del progetto contiene file il cui nome non può essere dato a un file qui:
+%1</source>
+        <translation>El archivo del proyecto contiene archivos cuyo nombre no puede darse a un archivo aquí:
+%1</translation>
+    </message>
+    <message>
+        <source>e altri %1 file</source>
+        <translation>y otros %1 archivos</translation>
+    </message>
+    <message>
+        <source>il file %1 è ripetuto</source>
+        <translation>el archivo %1 está repetido</translation>
+    </message>
+    <message>
+        <source>il modulo %1 è ripetuto</source>
+        <translation>el módulo %1 está repetido</translation>
+    </message>
+    <message>
+        <source>il modulo %1: %2</source>
+        <translation>el módulo %1: %2</translation>
     </message>
 </context>
 <context>

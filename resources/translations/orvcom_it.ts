@@ -83,6 +83,86 @@
         <source>Il piano %1 ha colori ma nessun alimentatore %2 è montato</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>guidafilo master</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>guidafilo slave master</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>collegamento</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>successivo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pinza in apertura</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pinza in chiusura</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>uscita alimentatore</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pinza slave in apertura</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pinza slave in chiusura</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>uscita alimentatore slave</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>entrata motore</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>uscita motore</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>un alimentatore</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>un alimentatore %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>un punto motore</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>un guidafilo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>una pinza</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>un comando punto %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Il comando alimentatore %1 (ago %2, rango %3) nomina come %4 l&apos;ago %5, rango %6, dove non c&apos;è %7</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Il comando punto %1 (ago %2, rango %3) nomina come %4 l&apos;ago %5, rango %6, dove non c&apos;è %7</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>QCodedConcatenation</name>
@@ -651,6 +731,18 @@
         <source>il contenuto dichiara %1 byte, più di quanti ne possa contenere il documento dell&apos;intestazione (al massimo %2)</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>il disegno è di %1 aghi x %2 ranghi, l&apos;intestazione ne dichiara %3 x %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>il file è di %1 aghi x %2 righe, l&apos;intestazione ne dichiara %3 x %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>il file porta %1 celle, l&apos;intestazione ne dichiara %2 aghi x %3 righe</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>QOrvDocReader</name>
@@ -716,6 +808,10 @@
     </message>
     <message>
         <source>il blocco dichiara una dimensione del documento diversa da quella dell&apos;intestazione</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1757,6 +1853,11 @@ viene usata la prima cartella dell&apos;elenco.</source>
 %2</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Al posto di arrivo (ago %1, rango %2) c&apos;è già un comando, che non viene sostituito:
+lo spostamento non è stato fatto.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>QProjectArchive</name>
@@ -1811,6 +1912,51 @@ viene usata la prima cartella dell&apos;elenco.</source>
     <message>
         <source>La cartella archivio %1 contiene elementi che il progetto non può portare con sé; spostali fuori dalla cartella o rinominali, poi salva di nuovo:
 %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>il nome è vuoto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>il nome indica una cartella</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>il nome supera i 255 byte</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>il nome contiene il carattere «%1»</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>il nome contiene un carattere di controllo (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>il nome è un percorso</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>L&apos;archivio del progetto contiene file il cui nome non può essere dato a un file qui:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>e altri %1 file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>il file %1 è ripetuto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>il modulo %1 è ripetuto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>il modulo %1: %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -83,6 +83,86 @@
         <source>Il piano %1 ha colori ma nessun alimentatore %2 è montato</source>
         <translation>平面 %1 有颜色，但未安装 %2 送纱器</translation>
     </message>
+    <message>
+        <source>guidafilo master</source>
+        <translation>主导纱器</translation>
+    </message>
+    <message>
+        <source>guidafilo slave master</source>
+        <translation>从属主导纱器</translation>
+    </message>
+    <message>
+        <source>collegamento</source>
+        <translation>链接</translation>
+    </message>
+    <message>
+        <source>successivo</source>
+        <translation>下一个</translation>
+    </message>
+    <message>
+        <source>pinza in apertura</source>
+        <translation>打开夹线器</translation>
+    </message>
+    <message>
+        <source>pinza in chiusura</source>
+        <translation>关闭夹线器</translation>
+    </message>
+    <message>
+        <source>uscita alimentatore</source>
+        <translation>送纱器退出</translation>
+    </message>
+    <message>
+        <source>pinza slave in apertura</source>
+        <translation>从属打开夹线器</translation>
+    </message>
+    <message>
+        <source>pinza slave in chiusura</source>
+        <translation>从属关闭夹线器</translation>
+    </message>
+    <message>
+        <source>uscita alimentatore slave</source>
+        <translation>从属送纱器退出</translation>
+    </message>
+    <message>
+        <source>entrata motore</source>
+        <translation>电机进入</translation>
+    </message>
+    <message>
+        <source>uscita motore</source>
+        <translation>电机退出</translation>
+    </message>
+    <message>
+        <source>un alimentatore</source>
+        <translation>送纱器</translation>
+    </message>
+    <message>
+        <source>un alimentatore %1</source>
+        <translation>送纱器 %1</translation>
+    </message>
+    <message>
+        <source>un punto motore</source>
+        <translation>电机点</translation>
+    </message>
+    <message>
+        <source>un guidafilo</source>
+        <translation>导纱器</translation>
+    </message>
+    <message>
+        <source>una pinza</source>
+        <translation>夹线器</translation>
+    </message>
+    <message>
+        <source>un comando punto %1</source>
+        <translation>点命令 %1</translation>
+    </message>
+    <message>
+        <source>Il comando alimentatore %1 (ago %2, rango %3) nomina come %4 l&apos;ago %5, rango %6, dove non c&apos;è %7</source>
+        <translation>送纱器命令 %1（针 %2，行 %3）将针 %5、行 %6 指定为%4，但该处没有%7</translation>
+    </message>
+    <message>
+        <source>Il comando punto %1 (ago %2, rango %3) nomina come %4 l&apos;ago %5, rango %6, dove non c&apos;è %7</source>
+        <translation>点命令 %1（针 %2，行 %3）将针 %5、行 %6 指定为%4，但该处没有%7</translation>
+    </message>
 </context>
 <context>
     <name>QCodedConcatenation</name>
@@ -655,6 +735,18 @@
         <source>il contenuto dichiara %1 byte, più di quanti ne possa contenere il documento dell&apos;intestazione (al massimo %2)</source>
         <translation>内容声明了 %1 字节，超过文件头中的文档所能容纳的大小（最多 %2）</translation>
     </message>
+    <message>
+        <source>il disegno è di %1 aghi x %2 ranghi, l&apos;intestazione ne dichiara %3 x %4</source>
+        <translation>图案为 %1 针 x %2 行，文件头声明为 %3 x %4</translation>
+    </message>
+    <message>
+        <source>il file è di %1 aghi x %2 righe, l&apos;intestazione ne dichiara %3 x %4</source>
+        <translation>文件为 %1 针 x %2 行，文件头声明为 %3 x %4</translation>
+    </message>
+    <message>
+        <source>il file porta %1 celle, l&apos;intestazione ne dichiara %2 aghi x %3 righe</source>
+        <translation>文件包含 %1 个单元，文件头声明为 %2 针 x %3 行</translation>
+    </message>
 </context>
 <context>
     <name>QOrvDocReader</name>
@@ -725,6 +817,10 @@
     <message>
         <source>il blocco dichiara una dimensione del documento diversa da quella dell&apos;intestazione</source>
         <translation>该块声明的文档尺寸与文件头中的不同</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1（%2）</translation>
     </message>
 </context>
 <context>
@@ -1811,6 +1907,12 @@ viene usata la prima cartella dell&apos;elenco.</source>
         <translation>手动命令文件“%1”未保存：
 %2</translation>
     </message>
+    <message>
+        <source>Al posto di arrivo (ago %1, rango %2) c&apos;è già un comando, che non viene sostituito:
+lo spostamento non è stato fatto.</source>
+        <translation>目标位置（针 %1，行 %2）已有一个命令，该命令不会被替换：
+未执行移动。</translation>
+    </message>
 </context>
 <context>
     <name>QProjectArchive</name>
@@ -1867,6 +1969,52 @@ viene usata la prima cartella dell&apos;elenco.</source>
 %2</source>
         <translation>归档文件夹 %1 包含项目无法携带的项目；请将它们移出该文件夹或重命名，然后重新保存：
 %2</translation>
+    </message>
+    <message>
+        <source>il nome è vuoto</source>
+        <translation>名称为空</translation>
+    </message>
+    <message>
+        <source>il nome indica una cartella</source>
+        <translation>该名称表示文件夹</translation>
+    </message>
+    <message>
+        <source>il nome supera i 255 byte</source>
+        <translation>名称超过 255 字节</translation>
+    </message>
+    <message>
+        <source>il nome contiene il carattere «%1»</source>
+        <translation>名称包含字符“%1”</translation>
+    </message>
+    <message>
+        <source>il nome contiene un carattere di controllo (%1)</source>
+        <translation>名称包含控制字符（%1）</translation>
+    </message>
+    <message>
+        <source>il nome è un percorso</source>
+        <translation>名称是一个路径</translation>
+    </message>
+    <message>
+        <source>L&apos;archivio del progetto contiene file il cui nome non può essere dato a un file qui:
+%1</source>
+        <translation>项目归档中包含无法在此处用作文件名的文件：
+%1</translation>
+    </message>
+    <message>
+        <source>e altri %1 file</source>
+        <translation>以及另外 %1 个文件</translation>
+    </message>
+    <message>
+        <source>il file %1 è ripetuto</source>
+        <translation>文件 %1 重复</translation>
+    </message>
+    <message>
+        <source>il modulo %1 è ripetuto</source>
+        <translation>模块 %1 重复</translation>
+    </message>
+    <message>
+        <source>il modulo %1: %2</source>
+        <translation>模块 %1：%2</translation>
     </message>
 </context>
 <context>

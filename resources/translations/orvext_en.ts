@@ -574,6 +574,22 @@
         <source>collegato a un comando su ranghi cancellati</source>
         <translation>linked to a command on deleted ranks</translation>
     </message>
+    <message>
+        <source>oltre la fine del disegno</source>
+        <translation>past the end of the drawing</translation>
+    </message>
+    <message>
+        <source>il suo passo nel nuovo disegno ha già un&apos;altra modifica</source>
+        <translation>its step in the new drawing already holds another change</translation>
+    </message>
+    <message>
+        <source>su passi che il nuovo disegno non ha più</source>
+        <translation>on steps the new drawing no longer has</translation>
+    </message>
+    <message>
+        <source>Associazione moduli</source>
+        <translation>Module association</translation>
+    </message>
 </context>
 <context>
     <name>QDlgFreeCmdVerify</name>
@@ -1880,8 +1896,14 @@ Ranks %5</translation>
     <message>
         <source>Nome non valido: %1
 Il nome di un modulo non può iniziare con un punto, contenere .. né uno di / \ : * ? &quot; &lt; &gt; |, né caratteri di controllo, e non può superare i 255 byte.</source>
-        <translation>Invalid name: %1
+        <translation type="vanished">Invalid name: %1
 A module&apos;s name may not start with a dot, hold .. or any of / \ : * ? &quot; &lt; &gt; | or control characters, and may not exceed 255 bytes.</translation>
+    </message>
+    <message>
+        <source>Nome non valido: %1
+Il nome di un modulo non può iniziare con un punto, contenere .. né uno di / \ : * ? &quot; &lt; &gt; |, né caratteri di controllo, di direzione del testo o di fine riga, e non può superare i 255 byte.</source>
+        <translation>Invalid name: %1
+A module&apos;s name may not start with a dot, contain .. or any of / \ : * ? &quot; &lt; &gt; |, nor control, text-direction or line-end characters, and may not exceed 255 bytes.</translation>
     </message>
 </context>
 <context>

@@ -574,6 +574,22 @@
         <source>collegato a un comando su ranghi cancellati</source>
         <translation>vinculado a un comando en filas eliminadas</translation>
     </message>
+    <message>
+        <source>oltre la fine del disegno</source>
+        <translation>más allá del final del dibujo</translation>
+    </message>
+    <message>
+        <source>il suo passo nel nuovo disegno ha già un&apos;altra modifica</source>
+        <translation>su paso en el nuevo dibujo ya tiene otra modificación</translation>
+    </message>
+    <message>
+        <source>su passi che il nuovo disegno non ha più</source>
+        <translation>en pasos que el nuevo dibujo ya no tiene</translation>
+    </message>
+    <message>
+        <source>Associazione moduli</source>
+        <translation>Asociación de módulos</translation>
+    </message>
 </context>
 <context>
     <name>QDlgFreeCmdVerify</name>
@@ -1880,8 +1896,14 @@ Filas %5</translation>
     <message>
         <source>Nome non valido: %1
 Il nome di un modulo non può iniziare con un punto, contenere .. né uno di / \ : * ? &quot; &lt; &gt; |, né caratteri di controllo, e non può superare i 255 byte.</source>
-        <translation>Nombre no válido: %1
+        <translation type="vanished">Nombre no válido: %1
 El nombre de un módulo no puede empezar por un punto, contener .. ni ninguno de / \ : * ? &quot; &lt; &gt; | ni caracteres de control, y no puede superar los 255 bytes.</translation>
+    </message>
+    <message>
+        <source>Nome non valido: %1
+Il nome di un modulo non può iniziare con un punto, contenere .. né uno di / \ : * ? &quot; &lt; &gt; |, né caratteri di controllo, di direzione del testo o di fine riga, e non può superare i 255 byte.</source>
+        <translation>Nombre no válido: %1
+El nombre de un módulo no puede empezar por un punto, contener .. ni ninguno de / \ : * ? &quot; &lt; &gt; |, ni caracteres de control, de dirección del texto o de fin de línea, y no puede superar los 255 bytes.</translation>
     </message>
 </context>
 <context>

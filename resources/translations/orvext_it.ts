@@ -574,6 +574,22 @@
         <source>collegato a un comando su ranghi cancellati</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>oltre la fine del disegno</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>il suo passo nel nuovo disegno ha già un&apos;altra modifica</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>su passi che il nuovo disegno non ha più</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Associazione moduli</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>QDlgFreeCmdVerify</name>
@@ -1873,7 +1889,7 @@ Ranghi %5</source>
     </message>
     <message>
         <source>Nome non valido: %1
-Il nome di un modulo non può iniziare con un punto, contenere .. né uno di / \ : * ? &quot; &lt; &gt; |, né caratteri di controllo, e non può superare i 255 byte.</source>
+Il nome di un modulo non può iniziare con un punto, contenere .. né uno di / \ : * ? &quot; &lt; &gt; |, né caratteri di controllo, di direzione del testo o di fine riga, e non può superare i 255 byte.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

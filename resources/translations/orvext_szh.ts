@@ -574,6 +574,22 @@
         <source>collegato a un comando su ranghi cancellati</source>
         <translation>关联的命令位于已删除的行上</translation>
     </message>
+    <message>
+        <source>oltre la fine del disegno</source>
+        <translation>超出图案末尾</translation>
+    </message>
+    <message>
+        <source>il suo passo nel nuovo disegno ha già un&apos;altra modifica</source>
+        <translation>其在新图案中的步已有另一处修改</translation>
+    </message>
+    <message>
+        <source>su passi che il nuovo disegno non ha più</source>
+        <translation>位于新图案已不再有的步上</translation>
+    </message>
+    <message>
+        <source>Associazione moduli</source>
+        <translation>模块关联</translation>
+    </message>
 </context>
 <context>
     <name>QDlgFreeCmdVerify</name>
@@ -1880,8 +1896,14 @@ Ranghi %5</source>
     <message>
         <source>Nome non valido: %1
 Il nome di un modulo non può iniziare con un punto, contenere .. né uno di / \ : * ? &quot; &lt; &gt; |, né caratteri di controllo, e non può superare i 255 byte.</source>
-        <translation>名称无效：%1
+        <translation type="vanished">名称无效：%1
 模块名称不能以点开头，不能包含 .. 或 / \ : * ? &quot; &lt; &gt; | 中的任何字符或控制字符，且不能超过 255 字节。</translation>
+    </message>
+    <message>
+        <source>Nome non valido: %1
+Il nome di un modulo non può iniziare con un punto, contenere .. né uno di / \ : * ? &quot; &lt; &gt; |, né caratteri di controllo, di direzione del testo o di fine riga, e non può superare i 255 byte.</source>
+        <translation>名称无效：%1
+模块名称不能以点开头，不能包含 .. 或 / \ : * ? &quot; &lt; &gt; | 中的任何字符，也不能包含控制字符、文本方向字符或换行字符，且不能超过 255 字节。</translation>
     </message>
 </context>
 <context>
