@@ -51,6 +51,7 @@
 #include <map>
 #include <memory>
 #include <tuple>
+#include <algorithm>
 
 namespace {
 
@@ -203,6 +204,14 @@ void copyRows(QVector<T> &target, int targetRow, const QVector<T> &source, int s
         std::copy(source.constBegin() + from, source.constBegin() + from + needles, target.begin() + to);
     }
 }
+
+// A command outside an import's lines that named a place on them which the
+// import emptied names it no more; the undo gives such a link back once its
+// command stands there again.
+void dropLinksTheImportEmptied(QCommand *set, const QCommand &before, const QProjectGuiSetup &setup,
+                               const QList<int> &lines);
+void giveBackLinksTheImportDropped(QCommand *set, const QCommand &snapshot, const QProjectGuiSetup &setup,
+                                   const QList<int> &lines);
 
 } // namespace
 
@@ -733,6 +742,7 @@ bool QProjectFreeModeManager::importFreeModeCommands(QFreeModeDoc *doc, int a, i
             into.append(qMakePair(type, toPoint(p)));
     };
 
+    const QCommand beforeImport(*D);
     QImportPointList removedPoints, addedPoints, removedFeeders, addedFeeders;
     for (int type : D->listCommandPointsId())
         collectPlaces(type,
@@ -761,6 +771,7 @@ bool QProjectFreeModeManager::importFreeModeCommands(QFreeModeDoc *doc, int a, i
         collectPlaces(type, added, addedFeeders);
     }
     markImportedCommands(QCommandDevice::KindFeeder, D, addedFeeders, {});
+    dropLinksTheImportEmptied(D, beforeImport, *work->refProjectGuiSetup(), m_importLines);
     m_importRemovedPoints = removedPoints;
     m_importAddedPoints = addedPoints;
     m_importRemovedFeeders = removedFeeders;
@@ -1243,6 +1254,43 @@ void dropEmptiedLinks(QCommand *set, const QCommand &before, const QCommand &giv
     }
 }
 
+void dropLinksTheImportEmptied(QCommand *set, const QCommand &before, const QProjectGuiSetup &setup,
+                               const QList<int> &lines)
+{
+    const QSet<int> range(lines.cbegin(), lines.cend());
+    for (bool feeder : {false, true})
+        for (int type : feeder ? set->listCommandFeedersId() : set->listCommandPointsId())
+            for (const LineNeedle &p : placesOf(*set, feeder, type)) {
+                QCommandDevice *d = range.contains(p.first) ? nullptr : deviceAt(*set, feeder, type, p);
+                if (!d)
+                    continue;
+                for (const QNamedPlaces::Place &n : QNamedPlaces::of(*d, feeder, type, &setup))
+                    if (range.contains(n.line) && QNamedPlaces::standsIn(before, n) && !QNamedPlaces::standsIn(*set, n))
+                        QNamedPlaces::clear(*d, n.field);
+            }
+}
+
+void giveBackLinksTheImportDropped(QCommand *set, const QCommand &snapshot, const QProjectGuiSetup &setup,
+                                   const QList<int> &lines)
+{
+    const QSet<int> range(lines.cbegin(), lines.cend());
+    for (bool feeder : {false, true})
+        for (int type : feeder ? set->listCommandFeedersId() : set->listCommandPointsId())
+            for (const LineNeedle &p : placesOf(*set, feeder, type)) {
+                QCommandDevice *d = range.contains(p.first) ? nullptr : deviceAt(*set, feeder, type, p);
+                const QCommandDevice *was = d ? deviceAt(snapshot, feeder, type, p) : nullptr;
+                if (!was)
+                    continue;
+                const QList<QNamedPlaces::Place> now = QNamedPlaces::of(*d, feeder, type, &setup);
+                for (const QNamedPlaces::Place &n : QNamedPlaces::of(*was, feeder, type, &setup)) {
+                    const bool unset = std::none_of(now.cbegin(), now.cend(),
+                                                    [&n](const QNamedPlaces::Place &m) { return m.field == n.field; });
+                    if (unset && range.contains(n.line) && QNamedPlaces::standsIn(*set, n))
+                        QNamedPlaces::set(*d, n.field, n.needle, n.line);
+                }
+            }
+}
+
 // The module files the associations name.
 QSet<QString> namedModules(QStepAssociations &associations)
 {
@@ -1526,6 +1574,7 @@ bool QProjectFreeModeManager::restoreSnapshot()
     }
     takeBackImported(*work->refProjectGuiSetup(), m_snapGuiSetup, m_importedGuiSetup, guidesSince);
     dropEmptiedLinks(D, before, *S, given, *work->refProjectGuiSetup(), m_importLines);
+    giveBackLinksTheImportDropped(D, *S, *work->refProjectGuiSetup(), m_importLines);
     // The import's cells came back as they were before it: associations
     // changed since are built into them at the next Apply.
     if (static_cast<const QStepAssociations &>(*W) != m_snapAssociations)

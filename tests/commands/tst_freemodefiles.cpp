@@ -65,6 +65,7 @@ private slots:
     void undoImportRestoresWhatItReplaced();
     void undoImportKeepsTheSetUpOfAGuideLaidSince_data();
     void undoImportKeepsTheSetUpOfAGuideLaidSince();
+    void linkIntoTheImportedStepsFollowsTheImport();
     void importedAssociations_data();
     void importedAssociations();
     void reconciliationOfClamps_data();
@@ -812,6 +813,65 @@ void TstFreeModeFiles::undoImportKeepsTheSetUpOfAGuideLaidSince()
     QVERIFY(QOrvandoDoc::loadProjectFile(saved, reread));
     const QStringList bad = testsupport::badLinks(reread.refFreeMode()->freeCommands, true);
     QVERIFY2(bad.isEmpty(), qPrintable(bad.join(QLatin1Char('\n'))));
+}
+
+// A guide a step above the import's range opens a clamp on its last line.
+// The import replaces that clamp with nothing: the guide names the emptied
+// place no more. The undo gives the clamp back, and the guide its link.
+void TstFreeModeFiles::linkIntoTheImportedStepsFollowsTheImport()
+{
+    fillCommitted();
+    const int f = feeds();
+    const QString path = exportSteps(3, 2, QStringLiteral("passi.ofm"));
+    QVERIFY(!path.isEmpty());
+    QCommand *D = work()->refCommands();
+    const QPoint clampAt(1, 2 * f - 1);
+    const QPoint guideAt(1, 2 * f);
+    QVERIFY(!D->hasCommandPoint(2, guideAt.x(), guideAt.y()) && !D->hasCommandPoint(3, clampAt.x(), clampAt.y()));
+    QCommandDevice *clamp = D->addCommandPoint(3, clampAt.x(), clampAt.y());
+    clamp->cmdKind = QCommandDevice::KindPoint;
+    clamp->pointKind = 1;
+    clamp->line = clampAt.y();
+    clamp->needle = clampAt.x();
+    clamp->number = 4;
+    clamp->side = 1;
+    clamp->userFlag = 2;
+    clamp->change = 1;
+    clamp->linkedGuide = 3;
+    clamp->linkNeedle = guideAt.x();
+    clamp->linkLine = guideAt.y();
+    QCommandDevice *guide = D->addCommandPoint(2, guideAt.x(), guideAt.y());
+    guide->cmdKind = QCommandDevice::KindPoint;
+    guide->pointKind = 2;
+    guide->guideKind = 2;
+    guide->line = guideAt.y();
+    guide->needle = guideAt.x();
+    guide->feed = guideAt.y() % f + 1;
+    guide->number = 3;
+    guide->userFlag = 2;
+    guide->change = 1;
+    guide->setPointPzAp(clampAt.x(), clampAt.y());
+    const QStringList badBefore = testsupport::badLinks(*D);
+    auto noNewBadLink = [&] {
+        QStringList added;
+        for (const QString &bad : testsupport::badLinks(*D))
+            if (!badBefore.contains(bad))
+                added << bad;
+        return added.join(QLatin1Char('\n'));
+    };
+
+    QVERIFY(importFile(path, 1, 2));
+    QVERIFY2(!D->hasCommandPoint(3, clampAt.x(), clampAt.y()), "the file brings a clamp where the test needs none");
+    QVERIFY(D->refCommandPoint(2, guideAt));
+    QVERIFY(!D->refCommandPoint(2, guideAt)->hasPointPinzaAp());
+    QVERIFY2(noNewBadLink().isEmpty(), qPrintable(noNewBadLink()));
+
+    QVERIFY(manager()->restoreSnapshot());
+    QVERIFY(D->hasCommandPoint(3, clampAt.x(), clampAt.y()));
+    const QCommandDevice *back = D->refCommandPoint(2, guideAt);
+    QVERIFY(back && back->hasPointPinzaAp());
+    QCOMPARE(QPoint(back->getAgoPzAp(), back->getLinePzAp()), clampAt);
+    QVERIFY2(noNewBadLink().isEmpty(), qPrintable(noNewBadLink()));
 }
 
 void TstFreeModeFiles::importedAssociations_data()

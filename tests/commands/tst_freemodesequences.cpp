@@ -72,6 +72,11 @@ void TstFreeModeSequences::sequenceKeepsTheRules_data()
     // turn onto the place of another guide's feeder exit, which it replaced.
     row("a feeder exit moved onto another guide's",
         "196e7f9b7ceb27713f5330fa54ceb2badd1bb693511d5d94f2bf9e9b98a21d281059de3fbd7b94e9449174172653c64c8ddaf29046bd5ce3ac94aa30164319274ccd2be5d1a4c5d3b03e073ab257");
+    // Found by the fuzz target: a feeder exit moved into steps that an
+    // import then replaced; its guide, outside them, went on naming the
+    // place the import emptied.
+    row("a guide's feeder exit on steps an import replaces",
+        "0e35d674f7fe973ba26e5df41200113d6d1cf0ac257ee9b7ecd38ae3a69cca40fa91e6ac33164bd58dbfd98099987ce312a078047c7e20beeac8ce80f0b2edea1b7b21c56c903256f494c36e29af4d254ff616200c4729d8");
 }
 
 void TstFreeModeSequences::sequenceKeepsTheRules()
