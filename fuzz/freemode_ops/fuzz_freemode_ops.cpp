@@ -13,6 +13,7 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 
 #include <cstdio>
 #include <cstdlib>
@@ -23,6 +24,12 @@ testsupport::FreeModeSequence &driver()
 {
     static QApplication *app = [] {
         qputenv("QT_QPA_PLATFORM", "offscreen");
+        // Settings of their own: the driver stores its demo machine's folder
+        // in them, and the jobs of a long run (or another program of the
+        // same user) would otherwise read one another's.
+        static QTemporaryDir home;
+        if (home.isValid())
+            qputenv("HOME", QFile::encodeName(home.path()));
         static int argc = 1;
         static char name[] = "freemode_ops_fuzzer";
         static char *argv[] = {name, nullptr};
