@@ -32,6 +32,9 @@
 #include "qorvandoregistry.h"
 #include "qprojectdoc.h"
 #include "qprojectfreemode.h"
+#include "qprojectarchive.h"
+#include "qmoduleassociations.h"
+#include "qmoduledocm.h"
 
 #include <QAction>
 #include <QApplication>
@@ -493,4 +496,35 @@ void FreeModeWindowFixture::checkCloseAsksOnce()
         QVERIFY(reread.isFreeCmdMode());
         QCOMPARE(reread.refFreeMode()->freeCommands.hasCommandPoint(5, needle, line), dockCase < 0);
     }
+}
+
+bool FreeModeWindowFixture::giveTheCopyItsModule()
+{
+    QProjectDoc doc;
+    if (!QOrvandoDoc::loadProjectFile(m_copy, doc))
+        return false;
+    const QModuleMglAssociation *a = doc.refFreeMode()->refModuleMglAssociation(1);
+    const QString module = a ? a->listModulesAssociated().value(0) : QString();
+    QModuleDocM pattern(4, 2);
+    pattern.setCell(1, 0, quint8(2));
+    return !module.isEmpty() && doc.refProjectArchive()->addFile(module, pattern.data())
+           && QOrvandoDoc::saveProjectFile(m_copy, doc);
+}
+
+QMap<QString, QByteArray> FreeModeWindowFixture::folderFiles(const QString &folder)
+{
+    QMap<QString, QByteArray> files;
+    for (const QFileInfo &entry : QDir(folder).entryInfoList(QDir::Files | QDir::Hidden | QDir::System)) {
+        QFile f(entry.filePath());
+        files.insert(entry.fileName(), f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("?"));
+    }
+    return files;
+}
+
+QMap<QString, QByteArray> FreeModeWindowFixture::archiveFiles(QProjectDoc &doc)
+{
+    QMap<QString, QByteArray> files;
+    for (const QString &name : doc.refProjectArchive()->listFiles())
+        files.insert(name, doc.refProjectArchive()->file(name));
+    return files;
 }

@@ -19,6 +19,7 @@ class QDlgVellGradients;
 class QMacDeviceInfo;
 class QOrvandoMainWindow;
 class QProjectChildWindow;
+class QProjectDoc;
 
 class FreeModeWindowFixture
 {
@@ -89,6 +90,13 @@ protected:
     QStringList changedActions(const QMap<QString, bool> &before) const;
     // The copy's bytes on the disk; empty when it cannot be read.
     QByteArray copyBytes() const;
+    // The copy's archive carries the module that steps 7 to 9 are associated
+    // with (the demo's has none), so that an export of steps 7 and 8 takes it.
+    bool giveTheCopyItsModule();
+    // The files directly in `folder`, each with its bytes.
+    static QMap<QString, QByteArray> folderFiles(const QString &folder);
+    // The files of doc's archive, each with its bytes.
+    static QMap<QString, QByteArray> archiveFiles(QProjectDoc &doc);
     // The first colour of a Vell colour-data dialog given a horizontal
     // gradient from 20 to 70, as a user sets one (not yet accepted).
     static void changeFirstVellRow(QDlgVellGradients &d);

@@ -25,29 +25,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-namespace {
-
-// The files directly in `folder`, each with its bytes.
-QMap<QString, QByteArray> folderFiles(const QString &folder)
-{
-    QMap<QString, QByteArray> files;
-    for (const QFileInfo &entry : QDir(folder).entryInfoList(QDir::Files | QDir::Hidden | QDir::System)) {
-        QFile f(entry.filePath());
-        files.insert(entry.fileName(), f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("?"));
-    }
-    return files;
-}
-
-QMap<QString, QByteArray> archiveFiles(QProjectDoc &doc)
-{
-    QMap<QString, QByteArray> files;
-    for (const QString &name : doc.refProjectArchive()->listFiles())
-        files.insert(name, doc.refProjectArchive()->file(name));
-    return files;
-}
-
-} // namespace
-
 class TstAppFreeModeKeep : public QObject, protected FreeModeWindowFixture
 {
     Q_OBJECT
@@ -58,29 +35,11 @@ private slots:
     void cleanup();
     void importModulesOnlyWithItsOk_data();
     void importModulesOnlyWithItsOk();
-
-private:
-    // The copy's archive carries the module that steps 7 to 9 are associated
-    // with (the demo's has none), so that an export of steps 7 and 8 takes it.
-    bool giveTheCopyItsModule();
 };
 
 void TstAppFreeModeKeep::cleanup()
 {
     tearDown();
-}
-
-bool TstAppFreeModeKeep::giveTheCopyItsModule()
-{
-    QProjectDoc doc;
-    if (!QOrvandoDoc::loadProjectFile(m_copy, doc))
-        return false;
-    const QModuleMglAssociation *a = doc.refFreeMode()->refModuleMglAssociation(1);
-    const QString module = a ? a->listModulesAssociated().value(0) : QString();
-    QModuleDocM pattern(4, 2);
-    pattern.setCell(1, 0, quint8(2));
-    return !module.isEmpty() && doc.refProjectArchive()->addFile(module, pattern.data())
-           && QOrvandoDoc::saveProjectFile(m_copy, doc);
 }
 
 void TstAppFreeModeKeep::importModulesOnlyWithItsOk_data()

@@ -40,25 +40,6 @@
 
 namespace {
 
-// The files directly in `folder`, each with its bytes.
-QMap<QString, QByteArray> folderFiles(const QString &folder)
-{
-    QMap<QString, QByteArray> files;
-    for (const QFileInfo &entry : QDir(folder).entryInfoList(QDir::Files | QDir::Hidden | QDir::System)) {
-        QFile f(entry.filePath());
-        files.insert(entry.fileName(), f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("?"));
-    }
-    return files;
-}
-
-QMap<QString, QByteArray> archiveFiles(QProjectDoc &doc)
-{
-    QMap<QString, QByteArray> files;
-    for (const QString &name : doc.refProjectArchive()->listFiles())
-        files.insert(name, doc.refProjectArchive()->file(name));
-    return files;
-}
-
 int press(QDialog &dialog, const char *button)
 {
     if (auto *b = dialog.findChild<QAbstractButton *>(QString::fromLatin1(button)))

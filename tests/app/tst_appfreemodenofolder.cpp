@@ -35,29 +35,11 @@ private slots:
     void cleanup();
     void importWithoutItsArchiveFolder_data();
     void importWithoutItsArchiveFolder();
-
-private:
-    // The copy's archive carries the module that steps 7 to 9 are associated
-    // with (the demo's has none), so that an export of steps 7 and 8 takes it.
-    bool giveTheCopyItsModule();
 };
 
 void TstAppFreeModeNoFolder::cleanup()
 {
     tearDown();
-}
-
-bool TstAppFreeModeNoFolder::giveTheCopyItsModule()
-{
-    QProjectDoc doc;
-    if (!QOrvandoDoc::loadProjectFile(m_copy, doc))
-        return false;
-    const QModuleMglAssociation *a = doc.refFreeMode()->refModuleMglAssociation(1);
-    const QString module = a ? a->listModulesAssociated().value(0) : QString();
-    QModuleDocM pattern(4, 2);
-    pattern.setCell(1, 0, quint8(2));
-    return !module.isEmpty() && doc.refProjectArchive()->addFile(module, pattern.data())
-           && QOrvandoDoc::saveProjectFile(m_copy, doc);
 }
 
 void TstAppFreeModeNoFolder::importWithoutItsArchiveFolder_data()
