@@ -27,7 +27,7 @@ private:
 
 void TstFreeModeSequences::initTestCase()
 {
-    m_driver.reset(new testsupport::FreeModeSequence);
+    m_driver.reset(new testsupport::FreeModeSequence(testsupport::FreeModeSequence::SequenceEnd));
     QString error;
     QVERIFY2(m_driver->ready(&error), qPrintable(error));
 }
