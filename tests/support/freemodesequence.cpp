@@ -33,7 +33,6 @@
 #include "tools.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -264,10 +263,6 @@ struct FreeModeSequence::Bytes
     int operation()
     {
         const int b = take(256);
-        if (qEnvironmentVariableIsSet("FREEMODE_OPS_BYTES"))
-            fprintf(stderr, "OPBYTE %d\n", b);
-        if (qEnvironmentVariableIsSet("FREEMODE_OPS_OLD"))
-            return b % kFirstOps;
         return b >= kLaterOpsFirst && b <= kLaterOpsLast ? kFirstOps + (b - kLaterOpsFirst) % (OpCount - kFirstOps)
                                                           : b % kFirstOps;
     }
@@ -395,12 +390,8 @@ bool FreeModeSequence::play(const QByteArray &bytes, QString *failure)
         setHooks();
         ok = open();
         Bytes in{bytes};
-        for (int n = 0; ok && n < kMaxOps && !in.done(); ++n) {
-            QElapsedTimer t; t.start();
+        for (int n = 0; ok && n < kMaxOps && !in.done(); ++n)
             ok = step(in);
-            if (qEnvironmentVariableIsSet("FREEMODE_OPS_TIMES") && !m_log.isEmpty())
-                fprintf(stderr, "TIME %lld %s\n", t.elapsed(), qPrintable(m_log.last()));
-        }
         // The checks left for the end.
         if (ok && m_readBackDue) {
             m_log << QStringLiteral("(end) save and read back");
@@ -572,12 +563,9 @@ bool FreeModeSequence::reenter()
     if (!m_w->enterFreeMode(false, true))
         return fail(QStringLiteral("free-command mode does not start again"));
     // The work copy is the committed data.
-    if (m_pace == EveryOperation) {
-        const QString differs =
-            sameState(FreeState::ofCommitted(*project()->refFreeMode()), FreeState::ofWork(*work()));
-        if (!differs.isEmpty())
-            return fail(QStringLiteral("entered again, the work copy is not the committed data:\n  ") + differs);
-    }
+    const QString differs = sameState(FreeState::ofCommitted(*project()->refFreeMode()), FreeState::ofWork(*work()));
+    if (!differs.isEmpty())
+        return fail(QStringLiteral("entered again, the work copy is not the committed data:\n  ") + differs);
     if (!m_w->commitFreeMode())
         return fail(QStringLiteral("free-command mode's OK refuses what it took before: ")
                     + QAutEngine::freeCommandFaults(*work()).join(QStringLiteral("; ")));

@@ -34,10 +34,10 @@ namespace testsupport {
 class FreeModeSequence
 {
 public:
-    // When the costliest checks run (the save and read back of the
-    // committed data, the work copy against the committed data after free
-    // mode is entered again): after each operation that calls for them, or
-    // once at the sequence's end.
+    // When the costliest check runs, the save and read back of the
+    // committed data: after each operation that changes them (the fuzz
+    // target), or once at the sequence's end when they changed (the seeded
+    // table, which keeps its time).
     enum Pace { EveryOperation, SequenceEnd };
 
     explicit FreeModeSequence(Pace pace = EveryOperation);
