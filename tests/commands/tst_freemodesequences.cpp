@@ -63,6 +63,11 @@ void TstFreeModeSequences::sequenceKeepsTheRules_data()
         "01 01 0002 01  02 02 0005 00  08  0b 01  0b 00  0c");
     row("leave without keeping, then keeping",
         "00 02 0011 0022  09 00  00 00 0012 0023  09 01  0c");
+    // Found by the stronger checks: Apply built a generated yarn guide
+    // again without its opening clamp, which the user had moved and which
+    // went on naming the guide.
+    row("a generated guide's clamp moved, then Apply",
+        "01 02 0002 00  07  08  0c");
     // The later operations: an operation byte from 243 to 249.
     row("change each kind, OK, a new size carries the changed ones",
         "f3 00 0002  f3 01 0001  f3 02 0003  08  0b 01  0c");

@@ -1024,10 +1024,33 @@ bool FreeModeSequence::step(Bytes &in)
         QMetaObject::invokeMethod(m_w, "slotApplyDockCommandFreeMode", Qt::DirectConnection);
         m_log << QStringLiteral("Apply");
         // Apply builds the generated commands again from the stitch plane:
-        // the user's edits and the records stay.
-        const QString changed = sameState(editsOf(state0), editsOf(FreeState::ofWork(*work())));
+        // the user's edits and the records stay, and a generated command
+        // built again at its place names the user's commands it named.
+        const FreeState now = FreeState::ofWork(*work());
+        const QString changed = sameState(editsOf(state0), editsOf(now));
         if (!changed.isEmpty())
             return fail(QStringLiteral("Apply changed the edits:\n  ") + changed);
+        for (const auto &entry : placedCommands(state0.commands)) {
+            const CommandPlace &w = entry.first;
+            const QCommandDevice *is = commandAt(now.commands, w.feeder, w.type, w.at());
+            if (entry.second->userFlag == 2 || !is || is->userFlag == 2)
+                continue;
+            const QList<QNamedPlaces::Place> fields = QNamedPlaces::of(*is, w.feeder, w.type, &now.setup);
+            for (const QNamedPlaces::Place &n : QNamedPlaces::of(*entry.second, w.feeder, w.type, &state0.setup)) {
+                const QCommandDevice *user = nullptr;
+                for (int t : n.feeder ? now.commands.listCommandFeedersId() : QList<int>{n.type})
+                    if (!user && (!n.feeder || n.type == QNamedPlaces::AnyFeeder || n.type == t))
+                        user = commandAt(now.commands, n.feeder, t, QPoint(n.needle, n.line));
+                const bool kept = std::any_of(fields.cbegin(), fields.cend(), [&n](const QNamedPlaces::Place &f) {
+                    return f.field == n.field && f.needle == n.needle && f.line == n.line;
+                });
+                if (user && user->userFlag == 2 && !kept)
+                    return fail(QStringLiteral("Apply built %1 again naming no more the user's command at (%2, %3)")
+                                    .arg(w.text())
+                                    .arg(n.needle)
+                                    .arg(n.line));
+            }
+        }
         break;
     }
     case 8: { // OK
