@@ -1,10 +1,12 @@
 // Sequences of free-command mode operations chosen by arbitrary bytes, on a
 // small elaborated project (testsupport::FreeModeSequence): after each
-// operation the free-command check and the links hold as before, the file
-// read back holds the committed data and the user's edits stand where the
-// operation puts them. A broken rule stops the run with the operations that
-// led to it. tests/commands/tst_freemodesequences plays the seeds kept in
-// the repository.
+// operation the free-command check and the links hold as before, what the
+// operation promises holds place by place, and each time the committed
+// data change the file read back holds them. A broken rule stops the run
+// with the operations that led to it (or, with FREEMODE_OPS_FINDINGS set,
+// keeps it and goes on). tests/commands/tst_freemodesequences plays the
+// seeds kept in the repository, reading the file back at each sequence's
+// end only.
 
 #include "support/freemodesequence.h"
 

@@ -440,6 +440,39 @@ void keepNamedPartners(QCommand &now, const QCommand &before, const QProjectGuiS
                 }
             }
 }
+// The reverse: a generated command built again at its place (a yarn guide)
+// named a user's command (its clamp, which the user moved). The build
+// knows the generated commands only, and left that field empty: the moved
+// clamp went on naming a guide that named it no more, and the next carry
+// or check met it so. The field names again the user's command that still
+// stands there.
+void keepNamesOfUserCommands(QCommand &now, const QCommand &before, const QProjectGuiSetup *setup)
+{
+    for (bool feeder : {false, true})
+        for (int type : feeder ? now.listCommandFeedersId() : now.listCommandPointsId())
+            for (const auto &ln : feeder ? now.listCommandFeeder(type) : now.listCommandPoint(type)) {
+                QCommandDevice *d = feeder ? now.refCommandFeeder(type, ln.second, ln.first)
+                                           : now.refCommandPoint(type, ln.second, ln.first);
+                const QCommandDevice *was = feeder ? before.refCommandFeeder(type, ln.second, ln.first)
+                                                   : before.refCommandPoint(type, ln.second, ln.first);
+                if (!d || !was || d->userFlag == 2 || was->userFlag == 2)
+                    continue;
+                const QList<QNamedPlaces::Place> kept = QNamedPlaces::of(*d, feeder, type, setup);
+                for (const QNamedPlaces::Place &n : QNamedPlaces::of(*was, feeder, type, setup)) {
+                    const bool named = std::any_of(kept.cbegin(), kept.cend(),
+                                                   [&n](const QNamedPlaces::Place &k) { return k.field == n.field; });
+                    if (named)
+                        continue;
+                    const QCommandDevice *user = nullptr;
+                    for (int t : n.feeder ? now.listCommandFeedersId() : QList<int>{n.type})
+                        if (!user && (!n.feeder || n.type == QNamedPlaces::AnyFeeder || n.type == t))
+                            user = n.feeder ? now.refCommandFeeder(t, n.needle, n.line)
+                                            : now.refCommandPoint(t, n.needle, n.line);
+                    if (user && user->userFlag == 2)
+                        QNamedPlaces::set(*d, n.field, n.needle, n.line);
+                }
+            }
+}
 } // namespace
 
 bool QOrvandoAut::applyPlaneCommandsFreeMode()
@@ -477,6 +510,7 @@ bool QOrvandoAut::applyPlaneCommandsFreeMode()
             if (!QAutEngine::buildCommands(w, m, why, &keepFree))
                 return false;
             keepNamedPartners(*w.refCommands(), before, w.refProjectGuiSetup());
+            keepNamesOfUserCommands(*w.refCommands(), before, w.refProjectGuiSetup());
             fm->autoCommands = QAutEngine::automaticOnly(*w.refCommands());
             return true;
         }))

@@ -1,9 +1,12 @@
 // Seeded sequences of free-command mode operations played through the
-// driver the fuzz target plays (testsupport::FreeModeSequence): lay, move
-// and delete each kind of command, export and import, undo the import,
-// Apply, OK, leave, ranks, a new size, save and read back. Each row is a
-// sequence the fuzz target was seeded with, or one it found a fault with
-// (fuzz/corpus/freemode_ops_fuzzer holds the same bytes).
+// driver the fuzz target plays (testsupport::FreeModeSequence): lay, move,
+// change and delete each kind of command, bring a yarn guide to a cell,
+// export and import, undo the import, Apply, OK, leave, ranks, a new size,
+// the drawing's size, save and read back. Each row is a sequence the fuzz
+// target was seeded with, or one it found a fault with
+// (fuzz/corpus/freemode_ops_fuzzer holds the same bytes). The file is read
+// back at each sequence's end, not after each change as the fuzz target
+// reads it: the table keeps its time.
 
 #include "support/freemodesequence.h"
 
@@ -27,7 +30,7 @@ private:
 
 void TstFreeModeSequences::initTestCase()
 {
-    m_driver.reset(new testsupport::FreeModeSequence);
+    m_driver.reset(new testsupport::FreeModeSequence(testsupport::FreeModeSequence::SequenceEnd));
     QString error;
     QVERIFY2(m_driver->ready(&error), qPrintable(error));
 }
@@ -40,7 +43,8 @@ void TstFreeModeSequences::cleanupTestCase()
 void TstFreeModeSequences::sequenceKeepsTheRules_data()
 {
     // Each byte sequence as the driver reads it: an operation byte (its
-    // value modulo 13) and the bytes that choose its command and place.
+    // value modulo 13, or from 243 to 249 one of the later four) and the
+    // bytes that choose its command and place.
     QTest::addColumn<QByteArray>("bytes");
     auto row = [](const char *name, const char *hex) { QTest::newRow(name) << QByteArray::fromHex(hex); };
     row("lay each kind, Apply, OK, save",
@@ -59,6 +63,20 @@ void TstFreeModeSequences::sequenceKeepsTheRules_data()
         "01 01 0002 01  02 02 0005 00  08  0b 01  0b 00  0c");
     row("leave without keeping, then keeping",
         "00 02 0011 0022  09 00  00 00 0012 0023  09 01  0c");
+    // Found by the stronger checks: Apply built a generated yarn guide
+    // again without its opening clamp, which the user had moved and which
+    // went on naming the guide.
+    row("a generated guide's clamp moved, then Apply",
+        "01 02 0002 00  07  08  0c");
+    // The later operations: an operation byte from 243 to 249.
+    row("change each kind, OK, a new size carries the changed ones",
+        "f3 00 0002  f3 01 0001  f3 02 0003  08  0b 01  0c");
+    row("a guide brought before and after a cell",
+        "f4 0010 0030 00 00  f4 0020 0041 01 01  f4 0005 0003 00 02  08  0c");
+    row("the drawing's size, more ranks and fewer",
+        "00 02 0010 0040  f3 00 0001  01 02 0003 01  08  f5 01 01  f5 02  0c");
+    row("a new size, its ranks adapted, after edits",
+        "00 02 0010 0040  f3 00 0001  01 00 0003 00  08  f6 01  0c");
     // Found by the fuzz target: a move of whole turns carried the point past
     // the last elaborated line, and free mode's OK refused the project.
     row("a stitch-motor point moved eight turns, past the last line",

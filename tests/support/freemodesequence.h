@@ -4,15 +4,22 @@
 // feeder exit on every yarn guide): lay, move and delete yarn guides,
 // clamps, feeder exits and stitch-motor points (generated and laid), export
 // and import steps, undo the import, Apply and OK, leave with and without
-// keeping, insert and delete ranks, a new size, save and read back. After
-// each operation: the free-command check finds nothing it did not find
-// before, nor do the tests' own link check; the file read back holds the
-// committed data; the user's edits stand where the operation puts them.
-// Shared by the fuzz target and the test that plays the seeded sequences.
+// keeping, insert and delete ranks with the rank tool, a new size, the
+// drawing's size, change a command ("Modifica"), bring a yarn guide before
+// or after a cell, save and read back. After each operation: the
+// free-command check finds nothing it did not find before, nor do the
+// tests' own link check; what the operation promises holds, place by place
+// and field by field (the command itself, its record, nothing else changed
+// but the places that name it; a carry by its map, each note naming an
+// edit; the imported lines those exported, its undo what they held); the
+// OK takes the work copy whole; the file read back holds the committed
+// data. Shared by the fuzz target and the test that plays the seeded
+// sequences.
 
 #include <QByteArray>
 #include <QGraphicsScene>
 #include <QString>
+#include <QSet>
 #include <QStringList>
 
 #include <memory>
@@ -27,7 +34,13 @@ namespace testsupport {
 class FreeModeSequence
 {
 public:
-    FreeModeSequence();
+    // When the costliest check runs, the save and read back of the
+    // committed data: after each operation that changes them (the fuzz
+    // target), or once at the sequence's end when they changed (the seeded
+    // table, which keeps its time).
+    enum Pace { EveryOperation, SequenceEnd };
+
+    explicit FreeModeSequence(Pace pace = EveryOperation);
     ~FreeModeSequence();
 
     // Plays the operations `bytes` choose on a fresh copy of the project.
@@ -45,10 +58,27 @@ private:
     bool open();
     bool step(Bytes &in);
     bool fail(const QString &why);
+    // Saves the project and reads the file back: it holds the committed data.
+    bool savedAndReadBack();
+    bool readBack(const QString &file);
+    // Leaves free mode keeping the work copy, for a carry; false (a
+    // failure) when its OK refuses.
+    bool leaveForCarry();
+    // Free mode entered again from the committed data; its OK must take them.
+    bool reenter();
+    // Ranks inserted or deleted with the rank tool, a new size, the drawing's
+    // size: played as the project window plays them, then compared by the
+    // carry's map.
+    bool derive(int kind, int needles, int position, int count, bool adaptRanks);
+    QString nextDerivedFile();
 
     QProjectDoc *work() const;
     QProjectDoc *project() const;
 
+    Pace m_pace = EveryOperation;
+    // The committed data changed since they were last read back.
+    bool m_readBackDue = false;
+    int m_derived = 0;
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<QMainWindow> m_pMain;
     QGraphicsScene m_scene;
@@ -59,9 +89,13 @@ private:
     QStringList m_log;
     QString m_failure;
     int m_feeds = 8;
-    // The lines of the last import (its undo's range).
+    // The lines of the last import (its undo's range), what they held before
+    // it and right after it, commands and records.
     int m_importFirst = -1;
     int m_importLast = -1;
+    QSet<int> m_importLines;
+    QStringList m_beforeImport;
+    QStringList m_afterImport;
 };
 
 } // namespace testsupport
