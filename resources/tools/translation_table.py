@@ -1667,3 +1667,7 @@ T.update({
 "Punto motore": ("Motor point", "Punto de motor", "电机点"),
 "Punto %1": ("Point %1", "Punto %1", "点 %1"),
 })
+# A new size or new dimensions: a user's point that names nothing of its kind at the derived size.
+T.update({
+"Il comando punto %1 (ago %2, rango %3) non nomina più come %4 l'ago %5, rango %6: il progetto derivato non ha quel comando entro cinque aghi.": ("Point command %1 (needle %2, rank %3) no longer names needle %5, rank %6 as its %4: the derived project has no such command within five needles.", "El comando de punto %1 (aguja %2, fila %3) ya no nombra como %4 la aguja %5, fila %6: el proyecto derivado no tiene ese comando a menos de cinco agujas.", "点命令 %1（针 %2，行 %3）不再将针 %5、行 %6 指定为%4：派生项目在五针范围内没有该命令。"),
+})
