@@ -111,13 +111,10 @@ bool QFreePointCarry::run()
     // was not regenerated, found once the carry is made: it is made again
     // without that group.
     dropGroupsOnDeletedRanks();
-    // At the same size every point keeps its place and no carry is made again.
-    QCommand freeBefore, movedBefore, modifiedBefore;
-    if (m_map.kind() != QFreeCarryMap::SameSize) {
-        freeBefore = m_target.freeCommands;
-        movedBefore = m_target.movedGenerated;
-        modifiedBefore = m_target.modifiedGenerated;
-    }
+    // The same size too may make the carry again: see fixLinks.
+    const QCommand freeBefore = m_target.freeCommands;
+    const QCommand movedBefore = m_target.movedGenerated;
+    const QCommand modifiedBefore = m_target.modifiedGenerated;
     const qsizetype notesBefore = m_notes.size();
     bool carried = false;
     for (;;) {
@@ -470,10 +467,15 @@ bool QFreePointCarry::relocate(const QHash<Member, QPair<int, int>> &movedTo, bo
 // one was carried, else where its regenerated counterpart stands, near
 // where the map puts it. The places are read from the source command: the
 // relink has already moved some of the carried one's.
+//
+// At the same size too, though there every place stays: the regeneration
+// of the article build lays a partner where the drawing now puts it (a
+// guide started a needle further, its clamps and feeder exit with it). A
+// changed guide carried onto its regenerated counterpart kept naming the
+// clamps and exit where the old ones stood, and free mode's OK refused the
+// project; its links now follow the regeneration as at any size.
 QList<QFreeLinkGroups::Member> QFreePointCarry::fixLinks()
 {
-    if (m_map.kind() == QFreeCarryMap::SameSize)
-        return {};
     QHash<Member, QPair<int, int>> movedTo;
     for (const Move &m : std::as_const(m_moves))
         movedTo.insert(m.from, qMakePair(m.line, m.needle));

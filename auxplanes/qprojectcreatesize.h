@@ -16,6 +16,7 @@
 #include <QPoint>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <QVector>
 
 #include <array>
@@ -62,6 +63,10 @@ public:
     // True when the derivation was carried out; false leaves the project to
     // be put back by the window.
     bool run();
+    // The fields of the user's points that the run named no more, their
+    // place found nowhere at the new size: one line each, for the closing
+    // message.
+    const QStringList &clearedNames() const { return m_clearedNames; }
 
     // ---- the rules, for the window and the tests
     // Ranks adapted to a new needle count: R x N' / N to the nearest
@@ -169,5 +174,6 @@ private:
     int m_nCount1 = 0;
     int m_nCount2 = 0;
     std::array<bool, 20> m_userPointKinds{};
+    QStringList m_clearedNames;
     QRankShift m_shift;
 };

@@ -321,9 +321,14 @@ void QProjectCreateSize::mergeNewSizeCommands()
 // point to where it was placed, any other command to the one of its kind
 // regenerated nearest the scaled needle on its line, five needles either
 // way as the free-mode carry searches; a place that finds none is named no
-// more.
+// more, and that is said: the field went without a word, and the user met
+// the missing link only on the machine. The closing message of the
+// derivation tells each field (whether or not the project holds free-mode
+// data: these are the project's own commands, which no carry note of free
+// mode lists).
 void QProjectCreateSize::followNamedPlaces(const PointMoves &movedTo)
 {
+    m_clearedNames.clear();
     QCommand *live = m_pProjectDoc->refCommands();
     const QCommand &src = *m_pSourceCommands;
     const QProjectGuiSetup *setup = m_pProjectDoc->refProjectGuiSetup();
@@ -377,10 +382,19 @@ void QProjectCreateSize::followNamedPlaces(const PointMoves &movedTo)
             int namedType = p.type;
             const QCommandDevice *target = named(p, namedType);
             const int g = target ? near(p.feeder, namedType, *target, int(qint64(p.needle) * n1 / n0), p.line) : -1;
-            if (g >= 0)
+            if (g >= 0) {
                 QNamedPlaces::set(*d, p.field, g, p.line);
-            else
-                QNamedPlaces::clear(*d, p.field);
+                continue;
+            }
+            QNamedPlaces::clear(*d, p.field);
+            m_clearedNames << tr("Il comando punto %1 (ago %2, rango %3) non nomina più come %4 l'ago %5, rango %6: "
+                                 "il progetto derivato non ha quel comando entro cinque aghi.")
+                                  .arg(type)
+                                  .arg(it.value().x() + 1)
+                                  .arg(it.value().y() + 1)
+                                  .arg(QNamedPlaces::fieldName(p.field))
+                                  .arg(p.needle + 1)
+                                  .arg(p.line + 1);
         }
     }
 }

@@ -636,7 +636,9 @@ bool QProjectChildWindow::finishCreateSize(bool ok)
         renameProjectArchive();
         const int kind = (m_pCreateSize && m_pCreateSize->m_nMode != 0) ? QOrvandoMessageBox::eCreateDimensionsDone
                                                                          : QOrvandoMessageBox::eCreateSizeDone;
-        QOrvandoMessageBox::execCreateSizeAdvisor(kind, QString(), 0);
+        // What the derivation could not link again is said with its end.
+        QOrvandoMessageBox::execCreateSizeAdvisor(
+            kind, m_pCreateSize ? m_pCreateSize->clearedNames().join(QLatin1Char('\n')) : QString(), 0);
         return true;
     }
     if (QOrvandoRegistry::environmentEnblResizeShowErr()) {

@@ -296,8 +296,8 @@ const AdvisorCase kCases[] = {
     {IllegalName, QMB::eNameNoExtension, QT_TRANSLATE_NOOP("QOrvandoMessageBox", "Il nome del file deve avere l'estensione del progetto."), Fill::None},
     {IllegalName, kOtherCases, QT_TRANSLATE_NOOP("QOrvandoMessageBox", "Nome non valido."), Fill::Join},
 
-    {CreateSize, QMB::eCreateSizeDone, QT_TRANSLATE_NOOP("QOrvandoMessageBox", "Nuova taglia creata."), Fill::None, MB::Information},
-    {CreateSize, QMB::eCreateDimensionsDone, QT_TRANSLATE_NOOP("QOrvandoMessageBox", "Nuove dimensioni create."), Fill::None, MB::Information},
+    {CreateSize, QMB::eCreateSizeDone, QT_TRANSLATE_NOOP("QOrvandoMessageBox", "Nuova taglia creata."), Fill::Join, MB::Information},
+    {CreateSize, QMB::eCreateDimensionsDone, QT_TRANSLATE_NOOP("QOrvandoMessageBox", "Nuove dimensioni create."), Fill::Join, MB::Information},
     {CreateSize, QMB::eCreateSizePixelMatrix, QT_TRANSLATE_NOOP("QOrvandoMessageBox", "Impossibile ridimensionare la matrice pixel."), Fill::None},
     {CreateSize, QMB::eCreateSizeEngineResize, QT_TRANSLATE_NOOP("QOrvandoMessageBox", "Impossibile ridimensionare il disegno."), Fill::None},
     {CreateSize, QMB::eCreateSizeAllStepsFlagged, QT_TRANSLATE_NOOP("QOrvandoMessageBox", "Tutti i passi risultano marcati: impossibile derivare la taglia."), Fill::None},

@@ -4,6 +4,8 @@
 #include "qcommanddevice.h"
 #include "qprojectguisetup.h"
 
+#include <QCoreApplication>
+
 namespace {
 constexpr int kMotor = 0;
 constexpr int kGuide = 2;
@@ -97,4 +99,35 @@ bool QNamedPlaces::standsIn(const QCommand &set, const Place &p)
         if (set.hasCommandFeeder(t, p.needle, p.line))
             return true;
     return false;
+}
+
+QString QNamedPlaces::fieldName(Field field)
+{
+    switch (field) {
+    case Master:
+        return QCoreApplication::translate("QNamedPlaces", "guidafilo master");
+    case SlaveMaster:
+        return QCoreApplication::translate("QNamedPlaces", "guidafilo slave master");
+    case Link:
+        return QCoreApplication::translate("QNamedPlaces", "collegamento");
+    case Next:
+        return QCoreApplication::translate("QNamedPlaces", "successivo");
+    case ClampOpen:
+        return QCoreApplication::translate("QNamedPlaces", "pinza in apertura");
+    case ClampClose:
+        return QCoreApplication::translate("QNamedPlaces", "pinza in chiusura");
+    case FeederExit:
+        return QCoreApplication::translate("QNamedPlaces", "uscita alimentatore");
+    case SlaveClampOpen:
+        return QCoreApplication::translate("QNamedPlaces", "pinza slave in apertura");
+    case SlaveClampClose:
+        return QCoreApplication::translate("QNamedPlaces", "pinza slave in chiusura");
+    case SlaveFeederExit:
+        return QCoreApplication::translate("QNamedPlaces", "uscita alimentatore slave");
+    case MotorEntry:
+        return QCoreApplication::translate("QNamedPlaces", "entrata motore");
+    case MotorExit:
+        return QCoreApplication::translate("QNamedPlaces", "uscita motore");
+    }
+    return QString();
 }

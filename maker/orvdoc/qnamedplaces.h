@@ -7,6 +7,7 @@
 #include "orvdocglobal.h"
 
 #include <QList>
+#include <QString>
 
 class QCommand;
 class QCommandDevice;
@@ -49,4 +50,6 @@ public:
     // Whether a command of the kind p names stands at p's place in set.
     static bool standsIn(const QCommand &set, const Place &p);
     static void clear(QCommandDevice &d, Field field) { set(d, field, -1, -1); }
+    // The field as a user reads it ("pinza in chiusura").
+    static QString fieldName(Field field);
 };

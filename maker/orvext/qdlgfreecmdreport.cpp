@@ -1,5 +1,8 @@
 #include "qdlgfreecmdreport.h"
 
+#include "qfreecmdrestore.h"
+#include "qfreecommandguard.h"
+
 #include "qcommand.h"
 #include "qcommandalim.h"
 #include "qcommandmotmgl.h"
@@ -97,6 +100,12 @@ QDlgFreeCmdReport::QDlgFreeCmdReport(QWidget *parent)
     m_pSummary = new QLabel(this);
     m_pSummary->setObjectName(QStringLiteral("labelSummary"));
     layout->addWidget(m_pSummary);
+    // What a restore could not link again, until the next report.
+    m_pRestoreNote = new QLabel(this);
+    m_pRestoreNote->setObjectName(QStringLiteral("labelRestoreNote"));
+    m_pRestoreNote->setWordWrap(true);
+    m_pRestoreNote->hide();
+    layout->addWidget(m_pRestoreNote);
     m_pTable = new QTableWidget(0, 6, this);
     m_pTable->setObjectName(QStringLiteral("tableChanges"));
     m_pTable->setHorizontalHeaderLabels({tr("Comando"), tr("Dispositivo"), tr("Passo"), tr("Rango"), tr("Ago"),
@@ -163,6 +172,8 @@ void QDlgFreeCmdReport::setCommandsInfo(QProjectDoc *project, QProjectDoc *work,
     m_pWork = work;
     m_pMachine = machine;
     m_nMode = mode;
+    m_pRestoreNote->clear();
+    m_pRestoreNote->hide();
     fillRows();
 }
 
@@ -279,133 +290,48 @@ void QDlgFreeCmdReport::clearAnswerLists()
     m_listAssociationChanges.clear();
 }
 
-// The automatic command of the row back into the work copy, out of the
-// record that kept it; false when the row cannot come back (the place is
-// taken again, or the record is gone).
-bool QDlgFreeCmdReport::restoreRow(int row)
+// The automatic command of the row, with what its edit took with it, back
+// into the work copy out of the records that kept them; false when the row
+// cannot come back (a place is taken again, or a record is gone).
+int QDlgFreeCmdReport::restoreRow(int row, QFreeCmdRestore &restore)
 {
     if (!isRestorable(row) || !m_pWork)
-        return false;
+        return 0;
     const QVariantList v = m_pTable->item(row, 0)->data(RoleRestore).toList();
-    const int kind = v.value(0).toInt();
-    const int type = v.value(1).toInt();
-    const int place = v.value(2).toInt();
-    const int line = v.value(3).toInt();
-    const int change = v.value(4).toInt();
-    const bool modified = change == ChangeModified;
-    QCommand *set = m_pWork->refCommands();
-    QProjectFreeMode *fm = m_pWork->refFreeMode();
-    QCommand &record = modified ? fm->modifiedGenerated : fm->deletedGenerated;
-    const QPoint at(place, line);
-    if (change == ChangeMoved) {
-        // Back from where it was moved to, into its former place.
-        const bool point = kind == 1;
-        const QCommandDevice *moved = point ? set->refCommandPoint(type, place, line)
-                                            : set->refCommandFeeder(type, place, line);
-        if (!moved || moved->formerNeedle < 0 || moved->formerLine < 0)
-            return false;
-        const QPoint from(moved->formerNeedle, moved->formerLine);
-        const QCommandDevice *kept = point ? fm->movedGenerated.refCommandPoint(type, from)
-                                           : fm->movedGenerated.refCommandFeeder(type, from);
-        const bool taken = point ? set->hasCommandPoint(type, from.x(), from.y())
-                                 : set->hasCommandFeeder(type, from.x(), from.y());
-        if (!kept || taken)
-            return false;
-        auto *back = new QCommandDevice(*kept);
-        if (point) {
-            set->clearCommandPoint(type, place, line);
-            set->insertCommandPoint(type, from.x(), from.y(), back);
-            fm->movedGenerated.clearCommandPoint(type, from.x(), from.y());
-            m_listPointMarksRemove.append(qMakePair(type, at));
-            m_listPointMarksAdd.append(qMakePair(type, from));
-        } else {
-            set->clearCommandFeeder(type, place, line);
-            set->insertCommandFeeder(type, from.x(), from.y(), back);
-            fm->movedGenerated.clearCommandFeeder(type, from.x(), from.y());
-            m_listFeederMarksRemove.append(qMakePair(type, at));
-            m_listFeederMarksAdd.append(qMakePair(type, from));
-        }
-        return true;
-    }
-    switch (kind) {
-    case 1:
-    case 6: {
-        const bool point = kind == 1;
-        const QCommandDevice *kept = point ? record.refCommandPoint(type, place, line)
-                                           : record.refCommandFeeder(type, place, line);
-        const QCommandDevice *current = point ? set->refCommandPoint(type, place, line)
-                                              : set->refCommandFeeder(type, place, line);
-        if (!kept || (modified ? !current : current != nullptr))
-            return false;
-        auto *back = new QCommandDevice(*kept);
-        if (point) {
-            if (current)
-                set->clearCommandPoint(type, place, line);
-            set->insertCommandPoint(type, place, line, back);
-            record.clearCommandPoint(type, place, line);
-            if (modified)
-                m_listPointMarksRemove.append(qMakePair(type, at));
-            m_listPointMarksAdd.append(qMakePair(type, at));
-        } else {
-            if (current)
-                set->clearCommandFeeder(type, place, line);
-            set->insertCommandFeeder(type, place, line, back);
-            record.clearCommandFeeder(type, place, line);
-            if (modified)
-                m_listFeederMarksRemove.append(qMakePair(type, at));
-            m_listFeederMarksAdd.append(qMakePair(type, at));
-        }
-        return true;
-    }
-    case 3: {
-        const QCommandDevice *kept = record.refCommandStep(type, place);
-        const QCommandDevice *current = set->refCommandStep(type, place);
-        if (!kept || (modified ? !current : current != nullptr))
-            return false;
-        auto *back = new QCommandDevice(*kept);
-        set->clearCommandStep(type, place);
-        set->insertCommandStep(type, place, back);
-        record.clearCommandStep(type, place);
-        m_listSteps.append(qMakePair(type, place));
-        return true;
-    }
-    case 2:
-        if (type == 0) {
-            const QCommandMotMgl *kept = record.refCommandStrip(place);
-            const QCommandMotMgl *current = set->refCommandStrip(place);
-            if (!kept || (modified ? !current : current != nullptr))
-                return false;
-            const QCommandMotMgl copy(*kept);
-            set->clearCommandStrip(place);
-            *set->addCommandStrip(place) = copy;
-            record.clearCommandStrip(place);
-        } else {
-            const QCommandAlim *kept = record.refCommandStrip(type, place);
-            const QCommandAlim *current = set->refCommandStrip(type, place);
-            if (!kept || (modified ? !current : current != nullptr))
-                return false;
-            auto *back = new QCommandAlim(*kept);
-            set->clearCommandStrip(type, place);
-            set->insertCommandStrip(type, place, back);
-            record.clearCommandStrip(type, place);
-        }
-        m_listStrips.append(qMakePair(type, place));
-        return true;
-    default:
-        return false;
-    }
+    return restore.restore(v.value(0).toInt(), v.value(1).toInt(), v.value(2).toInt(), v.value(3).toInt(),
+                           v.value(4).toInt());
 }
 
 int QDlgFreeCmdReport::restoreRows(const QList<int> &rows)
 {
     clearAnswerLists();
     int restored = 0;
-    for (int row : rows)
-        if (restoreRow(row))
-            ++restored;
+    QStringList cleared;
+    {
+        // The restore writes the work copy's commands itself, before the
+        // manager hears of it: the guard is taken here, where every restore
+        // passes (the button and any caller), not in the manager's slot,
+        // which runs once the commands are already changed.
+        const QFreeCommandGuard guard(m_pWork, "Ripristina");
+        QFreeCmdRestore restore(m_pWork);
+        // Rows of one group name its commands once: the first puts the
+        // group back, the others find nothing left in the records.
+        for (int row : rows)
+            restored += restoreRow(row, restore);
+        restore.finish();
+        m_listPointMarksAdd = restore.pointsAdded;
+        m_listPointMarksRemove = restore.pointsRemoved;
+        m_listFeederMarksAdd = restore.feedersAdded;
+        m_listFeederMarksRemove = restore.feedersRemoved;
+        m_listSteps = restore.steps;
+        m_listStrips = restore.strips;
+        cleared = restore.cleared;
+    }
     if (restored == 0)
         return 0;
     fillRows();
+    m_pRestoreNote->setText(cleared.join(QLatin1Char('\n')));
+    m_pRestoreNote->setVisible(!cleared.isEmpty());
     emit signalDlgFreeCmdReport(true, false, false);
     return restored;
 }

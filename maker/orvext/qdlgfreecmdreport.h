@@ -41,9 +41,11 @@ public:
     int rowCount() const;
     QStringList rowTexts(int row) const;
     // Puts back the automatic command of each given row that was moved,
-    // modified or deleted in free mode (other rows are left), fills the lists below
-    // with what changed and answers with signalDlgFreeCmdReport(true, ...).
-    // Returns how many commands came back.
+    // modified or deleted in free mode (other rows are left), with the
+    // commands and set-up entries its edit took with it (QFreeCmdRestore),
+    // fills the lists below with what changed and answers with
+    // signalDlgFreeCmdReport(true, ...). Returns how many commands came
+    // back; a field left naming nothing is cleared and said in the report.
     int restoreRows(const QList<int> &rows);
     bool isRestorable(int row) const;
 
@@ -69,7 +71,7 @@ private:
     void addRow(const QString &kind, const QString &device, int step, int rank, int needle, const QString &change,
                 int deviceKind = 0, int type = 0, int place = 0, int line = 0, int changeCode = 0);
     void fillRows();
-    bool restoreRow(int row);
+    int restoreRow(int row, class QFreeCmdRestore &restore);
     void clearAnswerLists();
     void updateRestoreButton();
 
@@ -78,6 +80,7 @@ private:
     QOrvandoMachine *m_pMachine = nullptr;
     int m_nMode = 0;
     QLabel *m_pSummary = nullptr;
+    QLabel *m_pRestoreNote = nullptr;
     QTableWidget *m_pTable = nullptr;
     class QPushButton *m_pRestore = nullptr;
 };

@@ -1660,3 +1660,14 @@ T.update({
 T.update({
 "Il comando non può essere spostato fuori dal disegno: il rango %1 non è tra 1 e %2.": ("The command cannot be moved off the drawing: rank %1 is not between 1 and %2.", "El comando no puede desplazarse fuera del dibujo: el rango %1 no está entre 1 y %2.", "命令不能移出图案：第 %1 行不在 1 到 %2 之间。"),
 })
+# The free-command report's restore: what it could not link again.
+T.update({
+"Ripristino: %1 (ago %2, rango %3) non nomina più come %4 l'ago %5, rango %6, dove il comando non c'è più.": ("Restore: %1 (needle %2, rank %3) no longer names needle %5, rank %6 as its %4: the command there is gone.", "Restauración: %1 (aguja %2, fila %3) ya no nombra como %4 la aguja %5, fila %6, donde el comando ya no está.", "恢复：%1（针 %2，行 %3）不再将针 %5、行 %6 指定为%4，该处的命令已不存在。"),
+"Alimentatore %1": ("Feeder %1", "Alimentador %1", "送纱器 %1"),
+"Punto motore": ("Motor point", "Punto de motor", "电机点"),
+"Punto %1": ("Point %1", "Punto %1", "点 %1"),
+})
+# A new size or new dimensions: a user's point that names nothing of its kind at the derived size.
+T.update({
+"Il comando punto %1 (ago %2, rango %3) non nomina più come %4 l'ago %5, rango %6: il progetto derivato non ha quel comando entro cinque aghi.": ("Point command %1 (needle %2, rank %3) no longer names needle %5, rank %6 as its %4: the derived project has no such command within five needles.", "El comando de punto %1 (aguja %2, fila %3) ya no nombra como %4 la aguja %5, fila %6: el proyecto derivado no tiene ese comando a menos de cinco agujas.", "点命令 %1（针 %2，行 %3）不再将针 %5、行 %6 指定为%4：派生项目在五针范围内没有该命令。"),
+})

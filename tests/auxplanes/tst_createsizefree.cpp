@@ -19,6 +19,9 @@
 #include "qcommand.h"
 #include "qdlgassociamgl.h"
 #include "qdlgcmddevicemppfree.h"
+#include "qmatrixpixel.h"
+#include "qorvandoaut.h"
+#include "qdlgcmddeviceguifree.h"
 #include "qdlgcmddevicevel.h"
 #include "qdlgfreecmdreport.h"
 #include "qdlgfreemodedocexport.h"
@@ -48,6 +51,8 @@ private slots:
     void freeModeDataAtTheDerivedSize();
     void guideLinksFollowTheRanks_data();
     void guideLinksFollowTheRanks();
+    void namesClearedAreTold();
+    void changedGuideFollowsItsClampsAtTheArticleSave();
     void freeEditsFollowTheScaledDrawing_data();
     void freeEditsFollowTheScaledDrawing();
     void importedCellsFollowTheRanks();
@@ -280,6 +285,146 @@ void TstCreateSizeFree::guideLinksFollowTheRanks()
     QVERIFY(child()->enterFreeMode(false, true));
     QVERIFY2(child()->commitFreeMode(), qPrintable(m_demo.advisors.join(QLatin1Char('\n'))));
     child()->exitFreeMode();
+}
+
+// A user's point whose named place finds nothing of its kind at the new
+// size, five needles either way: a clamp pasted on the command plane whose
+// guide fields name a place that holds no guide (its guide gone since, as
+// an older file holds it). The derived project names it no more, and the
+// derivation's closing message says so, field by field, with the command
+// and the place.
+void TstCreateSizeFree::namesClearedAreTold()
+{
+    QVERIFY(testsupport::clampsAndFeedersOnEveryGuide(child()));
+    QCommand *commands = project()->refCommands();
+    const int line = project()->getCaricoLines() + 171;
+    QPair<int, int> below(-1, -1);
+    for (const auto &ln : commands->listCommandPoint(2))
+        if (ln.first < line && commands->refCommandPoint(2, ln.second, ln.first)->hasPointPinzaCh())
+            below = ln;
+    QVERIFY(below.first >= 0);
+    const QCommandDevice *guide = commands->refCommandPoint(2, below.second, below.first);
+    // No guide on the named place, nor five needles either way of it.
+    QPoint gone(below.second + 20, below.first);
+    for (int n = gone.x() - 5; n <= gone.x() + 5; ++n)
+        QVERIFY(!commands->hasCommandPoint(2, n, gone.y()));
+    auto *clamp = new QCommandDevice(*commands->refCommandPoint(3, guide->getAgoPzCh(), guide->getLinePzCh()));
+    clamp->userFlag = 1;
+    clamp->needle = 40;
+    clamp->line = line;
+    clamp->masterNeedle = clamp->linkNeedle = gone.x();
+    clamp->masterLine = clamp->linkLine = gone.y();
+    QVERIFY(!commands->hasCommandPoint(3, clamp->needle, clamp->line));
+    commands->insertCommandPoint(3, clamp->needle, clamp->line, clamp);
+    QVERIFY(freshFreeMode());
+    QVERIFY(!protectedCopy().isEmpty());
+    const QString target = m_out.filePath(QStringLiteral("cleared.orv"));
+    answerSaveWith(target);
+    child()->snapshotSourceDoc();
+    m_demo.advisors.clear();
+    QVERIFY2(child()->createNewSize(QStringLiteral("DEMO-Rombi-cleared"), 15, 1344, false),
+             qPrintable(m_demo.advisors.join(QLatin1Char('|'))));
+
+    QProjectDoc reread;
+    QString why;
+    QVERIFY2(QOrvandoDoc::loadProjectFile(target, reread, &why), qPrintable(why));
+    QPoint at(-1, -1);
+    for (const auto &ln : reread.refCommands()->listCommandPoint(3))
+        if (ln.first == line && reread.refCommands()->refCommandPoint(3, ln.second, ln.first)->userFlag == 1)
+            at = QPoint(ln.second, ln.first);
+    QVERIFY(at.x() >= 0);
+    const QCommandDevice *c = reread.refCommands()->refCommandPoint(3, at);
+    QCOMPARE(QPoint(c->masterNeedle, c->masterLine), QPoint(-1, -1));
+    QCOMPARE(QPoint(c->linkNeedle, c->linkLine), QPoint(-1, -1));
+    QCOMPARE(testsupport::badLinks(*reread.refCommands()), QStringList());
+
+    const QString said = m_demo.advisors.join(QLatin1Char('\n'));
+    QVERIFY2(said.contains(QStringLiteral("Nuova taglia creata.")), qPrintable(said));
+    for (const char *field : {"guidafilo master", "collegamento"})
+        QVERIFY2(said.contains(QStringLiteral("Il comando punto 3 (ago %1, rango %2) non nomina più come %3 l'ago %4, "
+                                              "rango %5: il progetto derivato non ha quel comando entro cinque aghi.")
+                                   .arg(at.x() + 1)
+                                   .arg(at.y() + 1)
+                                   .arg(QLatin1String(field))
+                                   .arg(gone.x() + 1)
+                                   .arg(gone.y() + 1)),
+                 qPrintable(said));
+}
+
+// A generated guide changed in free mode on a protected project; the
+// drawing then starts the guide a needle further on its line, and the
+// article build lays the guide and its clamps there. Its save carries the
+// free edits at the same size: the changed guide takes the place of the
+// guide laid again and names the clamps that stand beside it, and free
+// mode's OK takes the result.
+void TstCreateSizeFree::changedGuideFollowsItsClampsAtTheArticleSave()
+{
+    QProjectChildWindow *w = child();
+    QProjectDoc *p = project();
+    QVERIFY(testsupport::clampsAndFeedersOnEveryGuide(w));
+    const int C = p->getCaricoLines();
+    const int W = p->getWidth();
+    const int H = p->getHeight();
+    QCOMPARE(p->projectNeedles(), W);
+    // A generated guide in the drawing with both clamps.
+    const QCommand &generated = *p->refCommands();
+    QPoint guide(-1, -1);
+    for (const auto &ln : generated.listCommandPoint(2)) {
+        const QCommandDevice *g = generated.refCommandPoint(2, ln.second, ln.first);
+        if (guide.x() < 0 && ln.first >= C + 8 && ln.first < C + H - 8 && ln.second >= 1 && ln.second + 16 < W
+            && g->value == 1 && g->hasPointPinzaAp() && g->hasPointPinzaCh())
+            guide = QPoint(ln.second, ln.first);
+    }
+    QVERIFY(guide.x() >= 0);
+    const QPoint open0(generated.refCommandPoint(2, guide)->getAgoPzAp(), guide.y());
+
+    // Changed in free mode and confirmed.
+    w->snapshotFreeModeDoc();
+    QVERIFY(w->enterFreeMode(true, true));
+    if (QDlgFreeCmdReport *report = w->freeModeManager()->m_pDlgReport)
+        report->reject();
+    QDlgCmdDeviceGuiFree::setTestHook(
+        [](QDlgCmdDeviceGuiFree &d) { return int(d.setField(QStringLiteral("spnValue"), 77)); });
+    const bool changed = w->modifyCommandPointFreeMode(2, guide).size() == 1;
+    QDlgCmdDeviceGuiFree::setTestHook({});
+    QVERIFY(changed);
+    QVERIFY(w->commitFreeMode());
+    w->exitFreeMode();
+    QVERIFY(!protectedCopy().isEmpty());
+
+    // The guide's first needle on its line takes the colour beside it.
+    QMatrixPixel *m = p->refMatrixPixel();
+    QByteArray cells = m->planeData(0);
+    const qsizetype row = qsizetype(H - 1 - (guide.y() - C)) * W;
+    QVERIFY(cells.at(row + W - 1 - guide.x()) == cells.at(row + W - 1 - (guide.x() + 1)));
+    cells[row + W - 1 - guide.x()] = cells.at(row + W - 1 - (guide.x() - 1));
+    QVERIFY(m->setPlaneData(0, cells));
+    QOrvandoAut aut(w->orvandoDoc());
+    QVERIFY(aut.projectElaborate(false));
+    const QPoint moved = guide + QPoint(1, 0);
+    const QCommandDevice *g1 = p->refCommands()->refCommandPoint(2, moved);
+    QVERIFY(g1 && g1->hasPointPinzaAp());
+    QCOMPARE(QPoint(g1->getAgoPzAp(), g1->getLinePzAp()), open0 + QPoint(1, 0));
+
+    // The article build's save.
+    QVERIFY(p->hasProjectCommandConfirmed());
+    w->snapshotFreeModeDoc();
+    emit w->dockBuildArt()->signalSaveBuildArt();
+    const QCommand &free = p->refFreeMode()->freeCommands;
+    const QCommandDevice *g = free.refCommandPoint(2, moved);
+    QVERIFY(g);
+    QCOMPARE(g->value, 77);
+    QCOMPARE(g->change, 3);
+    for (const QPoint &c : {QPoint(g->getAgoPzAp(), g->getLinePzAp()), QPoint(g->getAgoPzCh(), g->getLinePzCh())}) {
+        const QCommandDevice *clamp = free.refCommandPoint(3, c);
+        QVERIFY2(clamp, qPrintable(QStringLiteral("no clamp at (%1, %2)").arg(c.x()).arg(c.y())));
+        QCOMPARE(QPoint(clamp->masterNeedle, clamp->masterLine), moved);
+    }
+    QCOMPARE(testsupport::badLinks(free), QStringList());
+    w->snapshotFreeModeDoc();
+    QVERIFY(w->enterFreeMode(false, true));
+    QVERIFY2(w->commitFreeMode(), qPrintable(m_demo.advisors.join(QLatin1Char('\n'))));
+    w->exitFreeMode();
 }
 
 void TstCreateSizeFree::freeEditsFollowTheScaledDrawing_data()

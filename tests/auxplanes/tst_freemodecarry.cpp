@@ -208,6 +208,12 @@ void TstFreeModeCarry::stepsOfAScaledDrawing_data()
     // One step left: the drawing's steps from 11 on win none.
     QTest::newRow("one step left") << 8 << QList<int>{2 + 24, 2 + 10, 1} << QList<int>{-1, 2, 1}
                                    << QList<int>{int(Note::PastTheDrawing)};
+    // The limit of the drawing's steps: its last step (within, where the
+    // stretch puts it) and the take-down's first (past it, at the new end).
+    QTest::newRow("halved, the drawing's last step and the take-down's first")
+        << 100 << QList<int>{2 + 24, 2 + 25} << QList<int>{-1, 2 + 12} << QList<int>{int(Note::PastTheDrawing)};
+    QTest::newRow("grown, the drawing's last step and the take-down's first")
+        << 240 << QList<int>{2 + 24, 2 + 25} << QList<int>{2 + 29, 2 + 30} << QList<int>();
     QTest::newRow("the same lines: nothing moves") << 200 << QList<int>{2 + 12, 2 + 13} << QList<int>{2 + 12, 2 + 13}
                                                    << QList<int>();
 }

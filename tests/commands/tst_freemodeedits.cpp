@@ -525,13 +525,14 @@ void TstFreeModeEdits::moveStaysOnTheElaboratedLines_data()
     QTest::addColumn<int>("family");
     QTest::addColumn<int>("type");
     QTest::addColumn<int>("beyond"); // 0: onto the last line; 1: a turn past it; -1: a turn below the first step;
-                                     // 2: onto a command of its kind
+                                     // 2: onto a command of its kind; 3: a turn onto the first line past the last
     for (const auto &c : {std::make_tuple("stitch-motor point", int(ePoint), 0),
                           std::make_tuple("clamp point", int(ePoint), 3),
                           std::make_tuple("feeder", int(eFeeder), 1)}) {
         const char *name = std::get<0>(c);
         QTest::addRow("%s onto the last line", name) << std::get<1>(c) << std::get<2>(c) << 0;
         QTest::addRow("%s a turn past the last line", name) << std::get<1>(c) << std::get<2>(c) << 1;
+        QTest::addRow("%s a turn onto the first line past the last", name) << std::get<1>(c) << std::get<2>(c) << 3;
         QTest::addRow("%s a turn below the first step", name) << std::get<1>(c) << std::get<2>(c) << -1;
         QTest::addRow("%s onto another of its kind", name) << std::get<1>(c) << std::get<2>(c) << 2;
     }
@@ -553,7 +554,7 @@ void TstFreeModeEdits::moveStaysOnTheElaboratedLines()
     // A turn of the cylinder is a step up (all feeds): from the last step
     // but one, or from the first step.
     const int F = m_nFeeds;
-    const QPoint at(20, beyond < 0 || beyond == 2 ? 2 : E - 1 - F);
+    const QPoint at(20, beyond < 0 || beyond == 2 ? 2 : beyond == 3 ? E - F : E - 1 - F);
     QCommand *set = w->projectDoc()->refCommands();
     // The one in the way: beside it.
     const QPoint other(at.x() + kOffset, at.y());
@@ -569,7 +570,7 @@ void TstFreeModeEdits::moveStaysOnTheElaboratedLines()
     w->snapshotFreeModeDoc();
     QVERIFY(w->enterFreeMode(false, true));
     const int to = beyond < 0 ? at.y() - F : E - 1 + beyond * F;
-    const int offset = beyond == 2 ? kOffset : (beyond < 0 ? -1 : 1 + beyond) * W;
+    const int offset = beyond == 2 ? kOffset : beyond == 3 ? W : (beyond < 0 ? -1 : 1 + beyond) * W;
     auto move = [offset](QDlgCmdDevice &d) {
         d.setOffset(offset);
         return 1;

@@ -27,6 +27,7 @@
 #include "qmodulemglassociation.h"
 #include "qnamedplaces.h"
 #include "qorvandoaut.h"
+#include "qdlgassociamgl.h"
 #include "qorvandocom.h"
 #include "qorvandodoc.h"
 #include "qorvdocfile.h"
@@ -59,6 +60,8 @@ private slots:
     void exportRefusesIllegalNames();
     void importGivesTheSameCommands_data();
     void importGivesTheSameCommands();
+    void importedCellsStayAtTheRebuild_data();
+    void importedCellsStayAtTheRebuild();
     void refusedFiles_data();
     void refusedFiles();
     void undoImportRestoresWhatItReplaced_data();
@@ -432,6 +435,60 @@ void TstFreeModeFiles::importGivesTheSameCommands()
             QCOMPARE(row, cellsBefore.mid((L - 1 - line) * N, N));
     }
     Q_UNUSED(before);
+}
+
+void TstFreeModeFiles::importedCellsStayAtTheRebuild_data()
+{
+    QTest::addColumn<int>("line"); // of the project, by the feed: steps 2 and 3 take the file's cells
+    QTest::addColumn<bool>("imported");
+    QTest::newRow("the line before the import") << -1 << false;
+    QTest::newRow("the import's first line") << 0 << true;
+    QTest::newRow("the import's last line") << 2 << true;
+    QTest::newRow("the line after the import") << 3 << false;
+}
+
+// An association changed after an import: the Apply builds the free stitch
+// plane again from the start cells. The imported lines keep the file's
+// cells (the import wrote them to the start cells too), the lines beside
+// them the project's. `line`: -1 the last line of step 1, 0 the first of
+// step 2, 2 the last of step 3, 3 the first of step 4.
+void TstFreeModeFiles::importedCellsStayAtTheRebuild()
+{
+    QFETCH(int, line);
+    QFETCH(bool, imported);
+    fillCommitted();
+    const int f = feeds();
+    const QString path = exportSteps(3, 2, QStringLiteral("passi.ofm"));
+    QVERIFY(!path.isEmpty());
+    QProjectFreeMode *W = work()->refFreeMode();
+    // No module over the lines: the rebuild lays nothing of its own there.
+    W->clearStepRangeAssociation(0, work()->projectElaSteps() - 1);
+    // The work copy's cells, which the file's are not.
+    W->stitchCells.fill(200);
+    W->startStitchCells = W->stitchCells;
+    const QVector<uchar> cellsBefore = W->stitchCells;
+    QVERIFY(importFile(path, 3, 2));
+    W->clearStepRangeAssociation(0, work()->projectElaSteps() - 1);
+
+    QProjectDoc *project = m_window->projectDoc();
+    const int N = project->projectNeedles();
+    const int L = project->projectElaLines();
+    // The line of the row: the first or last line of its step.
+    const int at = line < 0 ? 2 * f - 1 : line == 3 ? 4 * f : line == 2 ? 4 * f - 1 : 2 * f;
+    auto rowOf = [&](const QVector<uchar> &cells, int l) { return cells.mid((L - 1 - l) * N, N); };
+    // The file holds the project's steps 3 and 4 (from 1): lines 2f to 4f - 1.
+    const QVector<uchar> fileRow = rowOf(project->refFreeMode()->stitchCells, at);
+    const QVector<uchar> projectRow = rowOf(cellsBefore, at);
+    QVERIFY(fileRow != projectRow);
+    QVERIFY(imported ? rowOf(W->stitchCells, at) == fileRow : rowOf(W->stitchCells, at) == projectRow);
+
+    QDlgAssociaMgl::setTestHook([](QDlgAssociaMgl &) { return 1; });
+    QCOMPARE(manager()->execDlgAssociaMgl(), 1);
+    QDlgAssociaMgl::setTestHook({});
+    QVERIFY(manager()->isMglRebuildPending());
+    manager()->applyStepsAssociation();
+    QVERIFY(!manager()->isMglRebuildPending());
+    QCOMPARE(rowOf(W->stitchCells, at), imported ? fileRow : projectRow);
 }
 
 void TstFreeModeFiles::refusedFiles_data()

@@ -86,6 +86,9 @@ private slots:
     // before it is new; by kind, one more of a kind is.
     void guardFindsNewFaults_data();
     void guardFindsNewFaults();
+    // The check's rule of the drawing's edges, at each edge.
+    void checkKeepsToTheDrawing_data();
+    void checkKeepsToTheDrawing();
 };
 
 void TstNamedPlaces::everyField_data()
@@ -288,6 +291,56 @@ void TstNamedPlaces::guardFindsNewFaults()
     QFETCH(bool, byKind);
     QFETCH(QStringList, added);
     QCOMPARE(QFreeCommandGuard::newFaults(before, after, after, byKind), added);
+}
+
+void TstNamedPlaces::checkKeepsToTheDrawing_data()
+{
+    QTest::addColumn<bool>("feeder");
+    QTest::addColumn<QPoint>("at"); // (needle, line) of a drawing of 40 needles and 65 lines
+    QTest::addColumn<bool>("outside");
+    for (bool feeder : {false, true}) {
+        const char *what = feeder ? "feeder" : "point";
+        QTest::addRow("%s on the last line", what) << feeder << QPoint(5, 64) << false;
+        QTest::addRow("%s on the first line past the last", what) << feeder << QPoint(5, 65) << true;
+        QTest::addRow("%s on the first line", what) << feeder << QPoint(5, 0) << false;
+        QTest::addRow("%s below the first line", what) << feeder << QPoint(5, -1) << true;
+        QTest::addRow("%s on the last needle", what) << feeder << QPoint(39, 30) << false;
+        QTest::addRow("%s on the first needle past the last", what) << feeder << QPoint(40, 30) << true;
+    }
+}
+
+// A command on the drawing's last line or needle is on it; one a line or a
+// needle further is off it, and that is a fault.
+void TstNamedPlaces::checkKeepsToTheDrawing()
+{
+    QFETCH(bool, feeder);
+    QFETCH(QPoint, at);
+    QFETCH(bool, outside);
+    QAutEngine::Size size;
+    size.width = 40;
+    size.feeds = 1;
+    size.carico = 2;
+    size.drawing = 60;
+    size.scarico = 3;
+    QCOMPARE(size.lines(), 65);
+    const int type = feeder ? int(QProjectSetup::AlimVScs) : kClamp;
+    QCommand set;
+    QCommandDevice *d = feeder ? set.addCommandFeeder(type, at.x(), at.y()) : set.addCommandPoint(type, at.x(), at.y());
+    QVERIFY(d);
+    d->needle = at.x();
+    d->line = at.y();
+    const QList<QAutEngine::FreeFault> faults = QAutEngine::freeCommandFaultList(set, size, nullptr);
+    if (!outside) {
+        QCOMPARE(QAutEngine::faultKeys(faults), QStringList());
+        return;
+    }
+    QCOMPARE(faults.size(), 1);
+    QCOMPARE(faults.first().key, QStringLiteral("outside:%1%2@%3,%4")
+                                     .arg(feeder ? QLatin1Char('F') : QLatin1Char('P'))
+                                     .arg(type)
+                                     .arg(at.x())
+                                     .arg(at.y()));
+    QVERIFY2(faults.first().text.contains(QStringLiteral("fuori dal disegno")), qPrintable(faults.first().text));
 }
 
 QTEST_MAIN(TstNamedPlaces)
