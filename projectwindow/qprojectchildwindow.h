@@ -523,6 +523,9 @@ private:
     mutable bool m_bSavedDocPending = false;
     QOrvandoDoc *m_pSourceDoc = nullptr;
     bool m_bUntitled = false;
+    // The file the project was read from (opened, or last written): what a
+    // lost archive folder is unpacked again from. Empty for a new project.
+    QString m_strReadFrom;
     QDlgProgressBarInfo *m_pProgress = nullptr;
     QOrvandoRegistry *m_pSettings = nullptr;
     int m_nCodifyTarget = 0;

@@ -187,6 +187,7 @@ private slots:
     void archiveFolderGoneAtTheSave_data();
     void archiveFolderGoneAtTheSave();
     void archiveFolderLockFollowsTheFolder();
+    void readOnlyProjectWithoutItsFolderKeepsItsArchive();
     void loadRefusals_data();
     void loadRefusals();
     void newerBlocksUpToTheLimitAreSavedBack();
@@ -1443,6 +1444,70 @@ void TstProjectLifeCycle::archiveFolderGoneAtTheSave()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!QFileInfo::exists(folder));
     QVERIFY(!QFileInfo::exists(lock));
+}
+
+// A project read-only by its lock (another program holds it), its archive
+// folder gone: "Salva" asks for a new name, then offers to unpack the folder
+// again from the file the project was read from, and the copy holds the
+// archive's files. Taken for a project without a file, it was offered only
+// to make the folder again empty, and the copy lost its patterns.
+void TstProjectLifeCycle::readOnlyProjectWithoutItsFolderKeepsItsArchive()
+{
+    const QString path = m_dir.filePath(QStringLiteral("solalettura/Costa.orv"));
+    const QByteArray pattern("MMG-costa");
+    {
+        std::unique_ptr<QProjectChildWindow> maker(newWindow());
+        QVERIFY(testsupport::openDemoProject(maker.get(), 8));
+        maker->projectDoc()->refProjectArchive()->addFile(QStringLiteral("costa.mmg"), pattern);
+        maker->setCurrentFile(path, false);
+        maker->setModified(true, QProjectChildWindow::eModNewProject);
+        QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
+        QVERIFY(maker->writeProject(path));
+        maker->projectDoc()->deleteProjArch();
+    }
+    QProcess holder;
+    holder.start(QStringLiteral("sleep"), {QStringLiteral("30")});
+    QVERIFY(holder.waitForStarted());
+    const auto stopHolder = qScopeGuard([&holder] {
+        holder.kill();
+        holder.waitForFinished();
+    });
+    {
+        QFile lock(QFileSharing::lockFilePath(path));
+        QVERIFY(lock.open(QIODevice::WriteOnly));
+        lock.write(QStringLiteral("%1\nsleep\n%2\n")
+                       .arg(holder.processId())
+                       .arg(QSysInfo::machineHostName().isEmpty() ? QStringLiteral("localhost")
+                                                                   : QSysInfo::machineHostName())
+                       .toUtf8());
+    }
+    const QByteArray written = contentOf(path);
+    std::unique_ptr<QProjectChildWindow> w(newWindow());
+    QVERIFY(w->loadFile(path));
+    QVERIFY(w->openSharedFile(path));
+    QVERIFY(w->isSharedReadOnly());
+    const QString folder = w->projectDoc()->getProjArchDir();
+    QCOMPARE(contentOf(folder + QStringLiteral("/costa.mmg")), pattern);
+    QVERIFY(QDir(folder).removeRecursively());
+
+    const QString copy = m_dir.filePath(QStringLiteral("solalettura/CostaCopia.orv"));
+    m_prompts.clear();
+    m_saveAnswers << copy;
+    m_questionAnswer = 0; // the first button
+    w->setModified(true, QProjectChildWindow::eModMemo);
+    QVERIFY(w->save());
+    QStringList buttons;
+    for (const QOrvandoPromptRequest &r : std::as_const(m_prompts))
+        if (r.kind == QOrvandoPromptRequest::eQuestion)
+            buttons = r.choices;
+    QCOMPARE(buttons.value(0), QStringLiteral("Ripristina e salva"));
+    QCOMPARE(w->currentFile(), copy);
+    QVERIFY(!w->isModified());
+    QProjectDoc back;
+    QVERIFY(QOrvandoDoc::loadProjectFile(copy, back));
+    QCOMPARE(back.refProjectArchive()->file(QStringLiteral("costa.mmg")), pattern);
+    QCOMPARE(contentOf(path), written);
+    w->projectDoc()->deleteProjArch();
 }
 
 // The lock beside the archive folder is held while the folder lives, goes
