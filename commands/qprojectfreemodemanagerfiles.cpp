@@ -355,6 +355,11 @@ bool QProjectFreeModeManager::exportFreeModeDoc()
             if (latin.contains('?') || latin.size() != name.size()) {
                 QOrvandoMessageBox::execIllegalNameAdvisor(QOrvandoMessageBox::eNameIllegalLanguage, QString(), 0);
                 refused = true;
+            } else if (!QProjectArchive::isNewName(name)) {
+                // The archive's rule for a new name: the C1 controls are
+                // Latin-1, and no file name.
+                QOrvandoMessageBox::execIllegalNameAdvisor(QOrvandoMessageBox::eNameControlChars, QString(), 0);
+                refused = true;
             }
         }
         if (!refused && !name.isEmpty())

@@ -583,14 +583,16 @@ void TstProjectLifeCycle::saveAsRefusesBadNames()
     // Each refused name asks again; the last answer is good.
     m_saveAnswers << folder + QStringLiteral("/12-GG") << folder + QStringLiteral("/NoExtension")
                   << folder + QStringLiteral("/a*b.orv") << folder + QStringLiteral("/DEMO.orv")
-                  << folder + QStringLiteral("/../escape\u20ac.orv") << folder + QStringLiteral("/Nuovo.orv");
+                  << folder + QStringLiteral("/../escape\u20ac.orv") << folder + QStringLiteral("/a\u0085b.orv")
+                  << folder + QStringLiteral("/Nuovo.orv");
     QVERIFY(w->saveAs());
     QCOMPARE(w->currentFile(), folder + QStringLiteral("/Nuovo.orv"));
     QStringList messages;
     for (const QOrvandoAdvisorRequest &r : m_advisors)
         messages << r.advisor + QLatin1Char(':') + QString::number(r.caseNo);
     QCOMPARE(messages, (QStringList{"execWarningOk:-1", "execIllegalNameAdvisor:5", "execIllegalNameAdvisor:3",
-                                    "execWarningOk:-1", "execIllegalNameAdvisor:4"}));
+                                    "execWarningOk:-1", "execIllegalNameAdvisor:4", "execIllegalNameAdvisor:6"}));
+    QVERIFY(!QFileInfo::exists(folder + QStringLiteral("/a\u0085b.orv")));
     // The old file stays, and is no longer locked; the new one is.
     QVERIFY(QFileInfo::exists(path));
     QCOMPARE(QFileSharing().TstFileLocked(path), int(QFileSharing::eLockFree));
