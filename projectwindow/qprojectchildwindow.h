@@ -460,6 +460,10 @@ private:
     // The progress window a codification reports in, emptied and titled
     // with the project's name.
     void openCodifyProgress(const QString &projectName);
+    // The project saved with its changed mark of the last codification
+    // (free-command mode or not); a save refused or cancelled leaves the
+    // window modified and says so.
+    void saveCodifiedMark();
     // Where the export left the coded program; false when it failed (the
     // progress window then ends on the error).
     bool noteExported(const QCodedExport::Result &result);

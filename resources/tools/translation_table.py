@@ -1660,3 +1660,10 @@ T.update({
 T.update({
 "Il comando non può essere spostato fuori dal disegno: il rango %1 non è tra 1 e %2.": ("The command cannot be moved off the drawing: rank %1 is not between 1 and %2.", "El comando no puede desplazarse fuera del dibujo: el rango %1 no está entre 1 y %2.", "命令不能移出图案：第 %1 行不在 1 到 %2 之间。"),
 })
+# window80: a drawing header of more cells than a drawing may hold; names
+# with control characters; the codification's mode left unsaved.
+T.update({
+"l'intestazione dichiara un disegno di più celle (aghi x ranghi) di quante un disegno ne possa avere (al massimo %1)": ("the header declares a drawing of more cells (needles x ranks) than a drawing may have (at most %1)", "el encabezado declara un dibujo de más celdas (agujas x filas) de las que puede tener un dibujo (como máximo %1)", "文件头声明的图案单元格（针数 x 行数）多于图案可容纳的数量（最多 %1）"),
+"Il nome contiene caratteri di controllo, di direzione del testo o di fine riga, che non sono ammessi.": ("The name holds control, text-direction or line-end characters, which are not allowed.", "El nombre contiene caracteres de control, de dirección del texto o de fin de línea, que no están permitidos.", "名称包含控制字符、文本方向字符或换行字符，这些字符不允许使用。"),
+"Il progetto '%1' non è stato salvato dopo la codifica: la modalità della sua ultima codifica (Comandi Liberi o normale) è cambiata e resta da salvare.": ("The project '%1' was not saved after the coding: the mode of its last coding (Free Commands or normal) has changed and is still to be saved.", "El proyecto '%1' no se ha guardado después de la codificación: el modo de su última codificación (comandos libres o normal) ha cambiado y queda por guardar.", "编码后项目“%1”未保存：其上次编码的模式（自由命令或普通）已更改，仍需保存。"),
+})
