@@ -163,6 +163,7 @@ private slots:
     void saveAsStartFolder_data();
     void saveAsStartFolder();
     void saveAsRefusesBadNames();
+    void olderFileNamedWithAControlStillOpens();
     void failedWriteKeepsTheOldFile();
     void failedWriteKeepsTheProject_data();
     void failedWriteKeepsTheProject();
@@ -601,6 +602,29 @@ void TstProjectLifeCycle::saveAsRefusesBadNames()
 
     // A cancelled chooser saves nothing.
     QVERIFY(!w->saveAs());
+    w->projectDoc()->deleteProjArch();
+}
+
+// A project file named before the rule for new names came, with a C1
+// control in its name: it opens with its archive, and "Salva" writes it in
+// place.
+void TstProjectLifeCycle::olderFileNamedWithAControlStillOpens()
+{
+    const QString path = m_dir.filePath(QStringLiteral("names/Vecchio\u0085.orv"));
+    QVERIFY(writeProjectWithModule(path));
+    std::unique_ptr<QProjectChildWindow> w(newWindow());
+    QVERIFY(w->loadFile(path));
+    QVERIFY(w->openSharedFile(path));
+    QVERIFY(!w->isSharedReadOnly());
+    QCOMPARE(contentOf(w->projectDoc()->getProjArchDir() + QStringLiteral("/modulo.bmp")), QByteArray("BM1234"));
+    const QByteArray before = contentOf(path);
+    w->setModified(true, QProjectChildWindow::eModPlane);
+    m_prompts.clear();
+    QVERIFY(w->save());
+    QCOMPARE(w->currentFile(), path);
+    QVERIFY(contentOf(path) != before);
+    for (const QOrvandoPromptRequest &r : std::as_const(m_prompts))
+        QVERIFY(r.kind != QOrvandoPromptRequest::eSaveFile);
     w->projectDoc()->deleteProjArch();
 }
 
