@@ -598,8 +598,8 @@ bool QDlgNewProject::applyMachineConfig()
         QOrvandoMessageBox::execIllegalNameAdvisor(QOrvandoMessageBox::eNameIllegalLanguage, QString(), 0);
         return false;
     }
-    // The archive's rule for a new name: the C1 controls are Latin-1, and
-    // no file name.
+    // The archive's rule for a new name: no control characters, the C1
+    // ones too (Latin-1 lets them through).
     if (!QProjectArchive::isNewName(name)) {
         QOrvandoMessageBox::execIllegalNameAdvisor(QOrvandoMessageBox::eNameControlChars, QString(), 0);
         return false;

@@ -365,8 +365,8 @@ QString QDlgProjectBrowserConc::SaveLinkFile(const QString &fileName)
             QOrvandoMessageBox::execIllegalNameAdvisor(QOrvandoMessageBox::eNameIllegalLanguage, QString(), 0);
             refused = true;
         } else if (!refused && !QProjectArchive::isNewName(name)) {
-            // The archive's rule for a new name: the C1 controls are
-            // Latin-1, and no file name.
+            // The archive's rule for a new name: no control characters, the C1
+            // ones too (Latin-1 lets them through).
             QOrvandoMessageBox::execIllegalNameAdvisor(QOrvandoMessageBox::eNameControlChars, QString(), 0);
             refused = true;
         }
