@@ -355,6 +355,11 @@ bool QProjectFreeModeManager::exportFreeModeDoc()
             if (latin.contains('?') || latin.size() != name.size()) {
                 QOrvandoMessageBox::execIllegalNameAdvisor(QOrvandoMessageBox::eNameIllegalLanguage, QString(), 0);
                 refused = true;
+            } else if (!QProjectArchive::isNewName(name)) {
+                // The archive's rule for a new name: no control characters, the C1
+                // ones too (Latin-1 lets them through).
+                QOrvandoMessageBox::execIllegalNameAdvisor(QOrvandoMessageBox::eNameControlChars, QString(), 0);
+                refused = true;
             }
         }
         if (!refused && !name.isEmpty())

@@ -14,6 +14,7 @@
 #include "qorvandopicture.h"
 #include "qorvandoregistry.h"
 #include "qorvextmodal.h"
+#include "qprojectarchive.h"
 #include "qprojectdoc.h"
 
 #include <QCheckBox>
@@ -595,6 +596,12 @@ bool QDlgNewProject::applyMachineConfig()
     }
     if (QOrvandoCom::projectNameHasIllegalLanguage(name)) {
         QOrvandoMessageBox::execIllegalNameAdvisor(QOrvandoMessageBox::eNameIllegalLanguage, QString(), 0);
+        return false;
+    }
+    // The archive's rule for a new name: no control characters, the C1
+    // ones too (Latin-1 lets them through).
+    if (!QProjectArchive::isNewName(name)) {
+        QOrvandoMessageBox::execIllegalNameAdvisor(QOrvandoMessageBox::eNameControlChars, QString(), 0);
         return false;
     }
     if (!m_pCurrentCfg || !m_pMachine)

@@ -16,6 +16,7 @@
 #include "qorvandomessagebox.h"
 #include "qorvandoregistry.h"
 #include "qorvdocfile.h"
+#include "qprojectarchive.h"
 #include "qprojectlinkdoc.h"
 
 #include <QCheckBox>
@@ -362,6 +363,11 @@ QString QDlgProjectBrowserConc::SaveLinkFile(const QString &fileName)
         const QByteArray latin = name.toLatin1();
         if (latin.contains('?') || latin.size() != name.size()) {
             QOrvandoMessageBox::execIllegalNameAdvisor(QOrvandoMessageBox::eNameIllegalLanguage, QString(), 0);
+            refused = true;
+        } else if (!refused && !QProjectArchive::isNewName(name)) {
+            // The archive's rule for a new name: no control characters, the C1
+            // ones too (Latin-1 lets them through).
+            QOrvandoMessageBox::execIllegalNameAdvisor(QOrvandoMessageBox::eNameControlChars, QString(), 0);
             refused = true;
         }
         if (!refused)

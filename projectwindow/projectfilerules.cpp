@@ -5,6 +5,7 @@
 #include "qcommandmotmgl.h"
 #include "qorvandocom.h"
 #include "qorvandomessagebox.h"
+#include "qprojectarchive.h"
 #include "qprojectdoc.h"
 #include "qprojectfreemode.h"
 
@@ -72,13 +73,14 @@ NameCheck checkFileName(const QString &fileName)
     for (const QChar ch : QOrvandoCom::namesInvalidChars())
         if (fileName.contains(ch))
             c.invalidChars += ch;
-    // Control characters are never part of a file name either.
-    bool control = false;
-    for (const QChar ch : fileName)
-        if (ch.unicode() < 0x20 || ch.unicode() == 0x7f)
-            control = true;
-    if (!c.invalidChars.isEmpty() || control) {
+    if (!c.invalidChars.isEmpty()) {
         c.result = eNameInvalidChars;
+        return c;
+    }
+    // The archive's rule for a new name: no control characters (the C1
+    // ones too, which are Latin-1), nor what makes a name show as another.
+    if (!QProjectArchive::isNewName(fileName)) {
+        c.result = eNameControlChars;
         return c;
     }
     if (QOrvandoCom::projectNameHasIllegalLanguage(fileName)) {
@@ -169,6 +171,9 @@ void showNameCheck(const NameCheck &check)
         break;
     case eNameIllegalLanguage:
         QOrvandoMessageBox::execIllegalNameAdvisor(QOrvandoMessageBox::eNameIllegalLanguage, QString(), 0);
+        break;
+    case eNameControlChars:
+        QOrvandoMessageBox::execIllegalNameAdvisor(QOrvandoMessageBox::eNameControlChars, QString(), 0);
         break;
     case eNameLink: {
         QOrvandoMessageBox box(linkTargetText(check.path));

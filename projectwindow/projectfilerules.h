@@ -36,6 +36,7 @@ enum eNameCheck {
     eNameNoExtension,      // not ending with the project extension
     eNameTooLong,          // file name longer than the limit
     eNameInvalidChars,     // one or more of the invalid characters
+    eNameControlChars,     // a control, text-direction or line-end character
     eNameIllegalLanguage,  // outside Latin-1, or a "?"
     eNameSameAsProject,    // the project's own file where that is refused
     eNameLink              // a link (to a file or dangling), not the project's own name

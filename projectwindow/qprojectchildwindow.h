@@ -460,6 +460,10 @@ private:
     // The progress window a codification reports in, emptied and titled
     // with the project's name.
     void openCodifyProgress(const QString &projectName);
+    // The project saved with its changed mark of the last codification
+    // (free-command mode or not); a save refused or cancelled leaves the
+    // window modified and says so.
+    void saveCodifiedMark();
     // Where the export left the coded program; false when it failed (the
     // progress window then ends on the error).
     bool noteExported(const QCodedExport::Result &result);
@@ -523,6 +527,9 @@ private:
     mutable bool m_bSavedDocPending = false;
     QOrvandoDoc *m_pSourceDoc = nullptr;
     bool m_bUntitled = false;
+    // The file the project was read from (opened, or last written): what a
+    // lost archive folder is unpacked again from. Empty for a new project.
+    QString m_strReadFrom;
     QDlgProgressBarInfo *m_pProgress = nullptr;
     QOrvandoRegistry *m_pSettings = nullptr;
     int m_nCodifyTarget = 0;

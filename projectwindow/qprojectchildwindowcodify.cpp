@@ -143,7 +143,7 @@ bool QProjectChildWindow::codify(int target)
         return false;
     if (project->isFreeCmdCoded()) {
         project->setFreeCmdCoded(false);
-        save();
+        saveCodifiedMark();
     }
     return true;
 }
@@ -183,9 +183,23 @@ bool QProjectChildWindow::codifyFreeMode(int target)
         return false;
     if (!project->isFreeCmdCoded()) {
         project->setFreeCmdCoded(true);
-        save();
+        saveCodifiedMark();
     }
     return true;
+}
+
+void QProjectChildWindow::saveCodifiedMark()
+{
+    // The save's result is read: refused or cancelled, it left the mark
+    // changed in the project and the window unmarked, so the close asked
+    // nothing and the file kept the other mark.
+    if (save())
+        return;
+    setModified(true, eModMemo);
+    QOrvandoPrompt::message(m_pMainWidget, QMessageBox::Warning, tr("Attenzione"),
+                            tr("Il progetto '%1' non è stato salvato dopo la codifica: la modalità della sua "
+                               "ultima codifica (Comandi Liberi o normale) è cambiata e resta da salvare.")
+                                .arg(userFriendlyCurrentFile()));
 }
 
 bool QProjectChildWindow::codifyCommon()

@@ -194,6 +194,7 @@ bool QProjectChildWindow::loadFile(const QString &fileName)
     prepareArchive(fileName, QApplication::activeWindow(), wait);
     m_pDoc->initAliSetupDefValues();
     setCurrentFile(fileName, false);
+    m_strReadFrom = fileName;
     if (m_pScsManager)
         m_pScsManager->setDoc(m_pDoc);
     snapshotSavedDoc();
@@ -221,11 +222,16 @@ bool QProjectChildWindow::save()
 {
     // A project that was never written or opened (a new one) has no lock
     // yet: it gets its name and folder through Save As.
-    bool untitled = m_bUntitled || (m_pFileLock && m_pFileLock->path().isEmpty());
+    const bool noFile = m_bUntitled || (m_pFileLock && m_pFileLock->path().isEmpty());
+    bool untitled = noFile;
     const bool wasReadOnly = m_pFileLock && m_pFileLock->isReadOnly();
     if (!m_pFileLock || !m_pFileLock->save(untitled))
         return false;
-    m_bUntitled = untitled;
+    // A project the lock keeps read-only is saved under a new name, as one
+    // without a file is, but keeps its file: taken for one without a file
+    // for good, its archive folder gone, it was offered only to be saved
+    // without its modules and patterns, though its file holds them.
+    m_bUntitled = noFile;
     if (!wasReadOnly && m_pFileLock->isReadOnly() && m_pFileLock->lockFault()) {
         // Its lock became something that is no lock file while it was open:
         // the Save As that follows needs its reason.
@@ -236,7 +242,7 @@ bool QProjectChildWindow::save()
     }
 
     bool result = false;
-    if (m_bUntitled) {
+    if (untitled) {
         result = saveAs();
     } else if (ProjectFileRules::isProtectedPath(m_strCurrentFile)) {
         // Never written under its own name (Save As refuses that name too):
@@ -460,7 +466,7 @@ bool QProjectChildWindow::keepArchiveFolder()
     // is now, the write would carry none of them, and the file on disk
     // would lose what it still holds. Nothing is written unless the user
     // has the folder unpacked again from that file; the save then goes on.
-    const QString source = !m_bUntitled && QFileInfo(m_strCurrentFile).isFile() ? m_strCurrentFile : QString();
+    const QString source = QFileInfo(m_strReadFrom).isFile() ? m_strReadFrom : QString();
     const QString native = QDir::toNativeSeparators(folder);
     const QString text =
         source.isEmpty()
@@ -605,6 +611,7 @@ bool QProjectChildWindow::writeProject(const QString &fileName)
     }
 
     setCurrentFile(fileName, false);
+    m_strReadFrom = fileName;
     project->setProjPath(fileName);
     project->setPathFileName(fileName);
     // The folder keeps the archive's files; the project need not.

@@ -155,16 +155,27 @@ bool QProjectChildWindow::changeDimensions(int ranks, int mode, int position, in
             project->remapMovXcgSele(sign > 0 ? above - 1 : above - 1 - count2, 0, sign * count2);
             m_strDerivedFileName = target;
             ok = m_pCreateSize->run();
-            if (ok)
-                setModified(false, 0);
         } else {
             QOrvandoMessageBox::execCreateSizeAdvisor(QOrvandoMessageBox::eCreateDimensionsBuildFailed, QString(),
                                                       0);
         }
         QApplication::restoreOverrideCursor();
     }
+    // The derived project is written as a clean one (the source's unsaved
+    // edits add no revision step and reset no status in it), but the
+    // window's modified state changes only with a write that succeeded:
+    // cleared before the write, a write that failed showed the source again
+    // with its unsaved edits unmarked, and its close asked nothing.
+    const bool wasModified = m_bModified;
+    const quint32 kinds = m_nModificationKinds;
+    if (ok) {
+        m_bModified = false;
+        m_nModificationKinds = 0;
+    }
     const bool written = finishCreateSize(ok);
     if (!written) {
+        m_bModified = m_bModified || wasModified;
+        m_nModificationKinds |= kinds;
         releaseDerivedName(m_pFileLock, m_bUntitled ? QString() : lockedBefore);
         return false;
     }

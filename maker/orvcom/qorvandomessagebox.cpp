@@ -294,6 +294,7 @@ const AdvisorCase kCases[] = {
     {IllegalName, QMB::eNameInvalidChar, QT_TRANSLATE_NOOP("QOrvandoMessageBox", "Il nome contiene caratteri non ammessi.\nCaratteri non ammessi: %1"), Fill::Text},
     {IllegalName, QMB::eNameIllegalLanguage, QT_TRANSLATE_NOOP("QOrvandoMessageBox", "Il nome contiene caratteri non ammessi dalla macchina (solo alfabeto latino)."), Fill::None},
     {IllegalName, QMB::eNameNoExtension, QT_TRANSLATE_NOOP("QOrvandoMessageBox", "Il nome del file deve avere l'estensione del progetto."), Fill::None},
+    {IllegalName, QMB::eNameControlChars, QT_TRANSLATE_NOOP("QOrvandoMessageBox", "Il nome contiene caratteri di controllo, di direzione del testo o di fine riga, che non sono ammessi."), Fill::None},
     {IllegalName, kOtherCases, QT_TRANSLATE_NOOP("QOrvandoMessageBox", "Nome non valido."), Fill::Join},
 
     {CreateSize, QMB::eCreateSizeDone, QT_TRANSLATE_NOOP("QOrvandoMessageBox", "Nuova taglia creata."), Fill::Join, MB::Information},

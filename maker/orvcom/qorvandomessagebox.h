@@ -47,7 +47,8 @@ public:
         eNameInvalidChars = 2,   // text = the invalid characters
         eNameInvalidChar = 3,    // text = the invalid characters (one box per offending one)
         eNameIllegalLanguage = 4,
-        eNameNoExtension = 5
+        eNameNoExtension = 5,
+        eNameControlChars = 6    // control, text-direction or line-end characters
     };
     // Cases of execMachineFilesAdvisor.
     enum enMachineFilesAdvisor {

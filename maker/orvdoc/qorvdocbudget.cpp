@@ -5,6 +5,7 @@
 #include "orvdoctags.h"
 #include "qfreemodedoc.h"
 #include "qmachineinfo.h"
+#include "qmatrixpixel.h"
 #include "qorvdocwriter.h"
 #include "qprojectarchive.h"
 #include "qprojectdoc.h"
@@ -76,7 +77,13 @@ QOrvDocBudget::QOrvDocBudget(QOrvDocFile::Kind kind, const QDocHeader &header)
     } else {
         const qint64 needles = qMin<qint64>(header.needles, OrvDocLimits::maxNeedles);
         const qint64 ranks = qMin<qint64>(header.ranks, OrvDocLimits::maxLines);
-        m_granted = needles * ranks * kCellBytes;
+        // No more cells than a drawing may hold: a project stating more can
+        // show none of them, and its file is refused at its first block
+        // (its drawing block was unpacked whole before the drawing refused
+        // it, some 900 MiB for a header of 1152 x 200,000).
+        m_drawingTooLarge = kind == QOrvDocFile::KindProject && needles * ranks > QMatrixPixel::maxCells();
+        if (!m_drawingTooLarge)
+            m_granted = needles * ranks * kCellBytes;
         m_shared = QProjectArchive::maxTotalBytes() + kArchiveRoom;
     }
     m_total = qMin(m_document + m_granted + m_shared + kBlockHeaders, QOrvDocFile::maxFileBytes());
@@ -114,6 +121,8 @@ qint64 QOrvDocBudget::missingBytes() const
 
 QOrvDocReader::Cause QOrvDocBudget::judge(quint32 tag, qsizetype len, bool known)
 {
+    if (m_drawingTooLarge)
+        return QOrvDocReader::CauseDrawingCells;
     if (known && !m_seen.contains(tag))
         m_seen.append(tag);
     if (!known || (tag == TagArchive && m_kind != QOrvDocFile::KindLink)) {

@@ -15,6 +15,9 @@
 //   alone proves nothing: a few bytes may state the largest drawing. A
 //   project shows its size with its drawing block, which holds exactly the
 //   header's needles x ranks cells (every project the program writes does).
+//   A project header stating more cells than a drawing may hold
+//   (QMatrixPixel::maxCells) is granted none, and its first block is
+//   refused: no drawing block can show it.
 //   A free-command file writes its cells after its commands: only its
 //   first block (MINF), whose needles and lines must equal the header's,
 //   stands for them, a statement where a drawing block is content; its
@@ -85,6 +88,7 @@ private:
     qint64 m_document = 0; // what is left of the document's allowance
     qint64 m_before = 0;   // of it, what the blocks before the drawing may take
     qint64 m_granted = 0;  // what the header's cells add, once shown
+    bool m_drawingTooLarge = false; // a project header stating more cells than a drawing may hold
     qint64 m_shared = 0;   // what is left of the archive's
     qint64 m_total = 0;
     QHash<quint32, qint64> m_defaults; // default payload length by known tag

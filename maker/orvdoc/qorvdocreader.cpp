@@ -1,5 +1,6 @@
 #include "qorvdocreader.h"
 
+#include "qmatrixpixel.h"
 #include "qprojectarchive.h"
 
 #include <QStringList>
@@ -280,6 +281,11 @@ QString QOrvDocReader::failureText() const
         break;
     case CauseHeaderSize:
         cause = tr("il blocco dichiara una dimensione del documento diversa da quella dell'intestazione");
+        break;
+    case CauseDrawingCells:
+        cause = tr("l'intestazione dichiara un disegno di più celle (aghi x ranghi) di quante un disegno ne possa "
+                   "avere (al massimo %1)")
+                    .arg(QMatrixPixel::maxCells());
         break;
     case CauseArchiveBound:
         cause = tr("l'archivio e i blocchi di una versione più recente superano insieme i %1 byte che un file può "

@@ -97,6 +97,7 @@ public:
         CauseDocumentBound, // a block larger than the document its file declares may hold
         CauseArchiveBound,  // the archive and the blocks of a newer version together past their allowance
         CauseHeaderSize,    // a block stating another size of the document than its header
+        CauseDrawingCells,  // a header stating more cells than a drawing may hold
     };
     struct Failure
     {

@@ -1671,3 +1671,10 @@ T.update({
 T.update({
 "Il comando punto %1 (ago %2, rango %3) non nomina più come %4 l'ago %5, rango %6: il progetto derivato non ha quel comando entro cinque aghi.": ("Point command %1 (needle %2, rank %3) no longer names needle %5, rank %6 as its %4: the derived project has no such command within five needles.", "El comando de punto %1 (aguja %2, fila %3) ya no nombra como %4 la aguja %5, fila %6: el proyecto derivado no tiene ese comando a menos de cinco agujas.", "点命令 %1（针 %2，行 %3）不再将针 %5、行 %6 指定为%4：派生项目在五针范围内没有该命令。"),
 })
+# window80: a drawing header of more cells than a drawing may hold; names
+# with control characters; the codification's mode left unsaved.
+T.update({
+"l'intestazione dichiara un disegno di più celle (aghi x ranghi) di quante un disegno ne possa avere (al massimo %1)": ("the header declares a drawing of more cells (needles x ranks) than a drawing may have (at most %1)", "el encabezado declara un dibujo de más celdas (agujas x filas) de las que puede tener un dibujo (como máximo %1)", "文件头声明的图案单元格（针数 x 行数）多于图案可容纳的数量（最多 %1）"),
+"Il nome contiene caratteri di controllo, di direzione del testo o di fine riga, che non sono ammessi.": ("The name holds control, text-direction or line-end characters, which are not allowed.", "El nombre contiene caracteres de control, de dirección del texto o de fin de línea, que no están permitidos.", "名称包含控制字符、文本方向字符或换行字符，这些字符不允许使用。"),
+"Il progetto '%1' non è stato salvato dopo la codifica: la modalità della sua ultima codifica (Comandi Liberi o normale) è cambiata e resta da salvare.": ("The project '%1' was not saved after the coding: the mode of its last coding (Free Commands or normal) has changed and is still to be saved.", "El proyecto '%1' no se ha guardado después de la codificación: el modo de su última codificación (comandos libres o normal) ha cambiado y queda por guardar.", "编码后项目“%1”未保存：其上次编码的模式（自由命令或普通）已更改，仍需保存。"),
+})

@@ -12,6 +12,7 @@
 #include "support/demowindow.h"
 #include "support/stitchplanes.h"
 
+#include "graphictools/qdlgchangedocsize.h"
 #include "graphictools/qdlggrhoptchangedim.h"
 
 #include "auxplanes/qprojectcreatesize.h"
@@ -53,6 +54,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QSpinBox>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -172,6 +174,7 @@ private slots:
     void failuresLeaveSourceUntouched_data();
     void failuresLeaveSourceUntouched();
     void failedDerivationShownIsNeverSavedOverTheSource();
+    void unwrittenDimensionsKeepTheEditsToSave();
     void derivedAsRecorded_data();
     void derivedAsRecorded();
     void derivedStitchPlaneIsItsOwn_data();
@@ -880,6 +883,62 @@ void TstCreateSize::failedDerivationShownIsNeverSavedOverTheSource()
     QProjectDoc back;
     QVERIFY(QOrvandoDoc::loadProjectFile(source, back));
     QCOMPARE(back.getWidth(), needles);
+}
+
+// "Dimensione disegno" on a protected copy with an unsaved memo, the new
+// dimensions saved under a name a folder already takes: the write fails,
+// the copy is shown again with its memo, still marked modified, and its
+// close asks.
+void TstCreateSize::unwrittenDimensionsKeepTheEditsToSave()
+{
+    const QString copy = protectedCopy();
+    QVERIFY(!copy.isEmpty());
+    QVERIFY(!child()->isModified());
+    const QByteArray copyDigest = digest(copy);
+    const QString memoText = QStringLiteral("da salvare");
+    QDlgProjectMemo::setTestHook([&memoText](QDlgProjectMemo &d) {
+        d.setMemoText(memoText);
+        return int(QDialog::Accepted);
+    });
+    const auto memoHook = qScopeGuard([] { QDlgProjectMemo::setTestHook(nullptr); });
+    m_demo.window()->actionByText(QStringLiteral("Memo progetto"))->trigger();
+    QVERIFY(child()->isModified());
+    const int h0 = project()->getHeight();
+
+    const QString target = m_out.filePath(QStringLiteral("dimensioni-cartella.orv"));
+    QVERIFY(QDir().mkpath(target));
+    answerSaveWith(target);
+    QDlgChangeDocSize::setTestHook([h0](QDlgChangeDocSize &d) {
+        d.heightBox()->setValue(h0 + 16);
+        d.buttonOk()->click();
+        return d.result();
+    });
+    const auto sizeHook = qScopeGuard([] { QDlgChangeDocSize::setTestHook(nullptr); });
+    m_demo.window()->slot_triggeredChangeDocSize();
+    QCOMPARE(m_saveTitles, QStringList{QStringLiteral("Salva nuove dimensioni")});
+    QVERIFY2(!m_messages.isEmpty(), "the failed write said nothing");
+    QVERIFY(QFileInfo(target).isDir());
+    QCOMPARE(project()->getHeight(), h0);
+    QCOMPARE(project()->refDocInfo()->getMemo(), memoText);
+    QVERIFY(child()->isModified());
+    QVERIFY(child()->isWindowModified());
+    QCOMPARE(child()->currentFile(), copy);
+    QCOMPARE(digest(copy), copyDigest);
+
+    // The close asks; "Annulla" keeps the window.
+    QStringList questions;
+    QOrvandoPrompt::setTestHook([&questions](const QOrvandoPromptRequest &r) {
+        if (r.kind == QOrvandoPromptRequest::eQuestion)
+            questions << r.text;
+        return QVariant(2);
+    });
+    QProjectChildWindow *w = child();
+    m_demo.window()->closeProject();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(questions.size(), 1);
+    QVERIFY2(questions.first().contains(QStringLiteral("è stato modificato")), qPrintable(questions.first()));
+    QCOMPARE(child(), w);
+    answerSaveWith(QString());
 }
 
 // The derivations of the demo project give, part by part, what they gave

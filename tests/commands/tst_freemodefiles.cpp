@@ -58,6 +58,7 @@ private slots:
     void exportWritesTheRangeRenumbered();
     void exportRefusesIllegalNames_data();
     void exportRefusesIllegalNames();
+    void olderFileNamedWithAControlStillImports();
     void importGivesTheSameCommands_data();
     void importGivesTheSameCommands();
     void importedCellsStayAtTheRebuild_data();
@@ -331,6 +332,8 @@ void TstFreeModeFiles::exportRefusesIllegalNames_data()
     QTest::addColumn<int>("times");
     QTest::newRow("two invalid characters") << QStringLiteral("a:b*.ofm") << 3 << 2;
     QTest::newRow("outside Latin-1") << QString::fromUtf8("passi\u20ac.ofm") << 4 << 1;
+    // Latin-1, but no name: the archive's rule for a new name.
+    QTest::newRow("a C1 control") << QStringLiteral("passi\u0085.ofm") << int(QOrvandoMessageBox::eNameControlChars) << 1;
 }
 
 void TstFreeModeFiles::exportRefusesIllegalNames()
@@ -357,6 +360,21 @@ void TstFreeModeFiles::exportRefusesIllegalNames()
     QCOMPARE(shown, times);
     QVERIFY(QFileInfo::exists(m_dir->filePath(QStringLiteral("buono.ofm"))));
     QVERIFY(!QFileInfo::exists(m_dir->filePath(badName)));
+}
+
+// A steps file named before the rule for new names came, with a C1 control
+// in its name, still imports.
+void TstFreeModeFiles::olderFileNamedWithAControlStillImports()
+{
+    fillCommitted();
+    const QString exported = exportSteps(3, 2, QStringLiteral("passi.ofm"));
+    QVERIFY(!exported.isEmpty());
+    const QString older = m_dir->filePath(QStringLiteral("vecchi\u0085.ofm"));
+    QVERIFY(QFile::rename(exported, older));
+    work()->refCommands()->clearCommands();
+    QVERIFY(importFile(older, 1, 2));
+    QVERIFY(manager()->canUndoImport());
+    QVERIFY(work()->refCommands()->refCommandStep(2, 0));
 }
 
 void TstFreeModeFiles::importGivesTheSameCommands_data()

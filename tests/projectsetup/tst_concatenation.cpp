@@ -87,6 +87,7 @@ private slots:
     void savedUnderAFileName_data();
     void savedUnderAFileName();
     void nameWithADotBeforeTheExtensionIsRefused();
+    void olderFileNamedWithAControlStillOpens();
     void roundTripKeepsWhatThePanelDoesNotShow();
     void openingChecksEveryRow_data();
     void openingChecksEveryRow();
@@ -525,6 +526,13 @@ void TstConcatenation::savedUnderAFileName_data()
                                                    << QStringList{language} << "";
     QTest::newRow("an invalid character, then plain")
         << QStringList{QStringLiteral("a|b"), QStringLiteral("ab")} << QStringList{invalidChar} << "ab";
+    // Latin-1, but no name: the archive's rule for a new name.
+    const QString control = QStringLiteral("execIllegalNameAdvisor:%1").arg(QOrvandoMessageBox::eNameControlChars);
+    QTest::newRow("a C1 control, then plain")
+        << QStringList{QStringLiteral("Inverno\u0085"), QStringLiteral("Inverno")} << QStringList{control}
+        << "Inverno";
+    QTest::newRow("a C1 control first, then cancelled") << QStringList{QStringLiteral("\u009bInverno")}
+                                                        << QStringList{control} << "";
 }
 
 void TstConcatenation::savedUnderAFileName()
@@ -587,6 +595,21 @@ void TstConcatenation::nameWithADotBeforeTheExtensionIsRefused()
     QCOMPARE(f.edrConcName->text(), QStringLiteral("Autunno2"));
     QVERIFY(QFile::remove(linkFolder() + QStringLiteral("/Autunno2.ocn")));
     QVERIFY(QFile::remove(autunno));
+}
+
+// A concatenation file named before the rule for new names came, with a
+// C1 control in its name, still opens.
+void TstConcatenation::olderFileNamedWithAControlStillOpens()
+{
+    const QString name = QStringLiteral("Vecchia\u0085");
+    const QString path = writeLink(name, [](QProjectLinkDoc &) {});
+    QVERIFY(!path.isEmpty());
+    const auto removeIt = qScopeGuard([path] { QFile::remove(path); });
+    auto dlg = open(m_main);
+    QVERIFY(clickLink(dlg.get(), path, true));
+    QCOMPARE(dlg->form().edrConcName->text(), name);
+    QVERIFY(!dlg->form().leArt[0]->text().isEmpty());
+    QVERIFY2(questions().errors.isEmpty(), qPrintable(questions().errors.join('|')));
 }
 
 void TstConcatenation::roundTripKeepsWhatThePanelDoesNotShow()

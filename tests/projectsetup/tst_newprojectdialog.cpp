@@ -69,6 +69,7 @@ private slots:
     void lastValuesInTheCombos();
     void setupAccessoriCreatesTheProject();
     void cancelledAccessoriesKeepBlinking();
+    void nameWithAControlIsRefused();
     void accessoriesTellTheZonesOfTheFeeds();
     void propertiesShowTheProjectsConfiguration();
     void newSizeOkFollowsEitherValue_data();
@@ -251,6 +252,35 @@ void TstNewProjectDialog::setupAccessoriCreatesTheProject()
     QCOMPARE(dialog.projectName(), child<QLineEdit>(dialog, "m_edNameProject")->text());
     QVERIFY(project->loaded);
     project->deleteProjArch();
+}
+
+// A project name with a C1 control (Latin-1, but no file name) is refused
+// with its reason, as a new archive name is: no project is made.
+void TstNewProjectDialog::nameWithAControlIsRefused()
+{
+    QOrvandoRegistry settings;
+    settings.setLastCfg(QStringLiteral("LIN7-12-6"));
+    settings.setLastGauge(QStringLiteral("28"));
+    settings.setLastDiametro(QStringLiteral("16"));
+    settings.setLastNeedles(QStringLiteral("1404"));
+    QStringList advisors;
+    QOrvandoMessageBox::setTestHook([&advisors](const QOrvandoAdvisorRequest &r) {
+        advisors << r.advisor + QLatin1Char(':') + QString::number(r.caseNo);
+        return int(r.defaultButton);
+    });
+    int setups = 0;
+    QDlgSetupAcc::setTestHook([&setups](QDlgSetupAcc &) {
+        ++setups;
+        return int(QDialog::Accepted);
+    });
+    std::unique_ptr<QProjectChildWindow> window(newWindow());
+    QDlgNewProject dialog(QDlgNewProject::eModeNewProject, window.get(), nullptr);
+    child<QLineEdit>(dialog, "m_edNameProject")->setText(QStringLiteral("Calza\u0085.orv"));
+    child<QPushButton>(dialog, "m_btnSetupAcc")->click();
+    QCOMPARE(advisors, QStringList{QStringLiteral("execIllegalNameAdvisor:%1")
+                                       .arg(QOrvandoMessageBox::eNameControlChars)});
+    QVERIFY(!dialog.isProjectCreated());
+    QCOMPARE(setups, 0);
 }
 
 void TstNewProjectDialog::cancelledAccessoriesKeepBlinking()

@@ -96,7 +96,12 @@ void TstProjectFileRules::saveName_data()
                                      << eNameOk << "";
     QTest::newRow("two invalid characters") << "/p/a*b?.orv" << true << eNameInvalidChars << "*?";
     QTest::newRow("quote and pipe") << "/p/a\"b|.orv" << true << eNameInvalidChars << "\"|";
-    QTest::newRow("control character") << QStringLiteral("/p/a\tb.orv") << true << eNameInvalidChars << "";
+    QTest::newRow("control character") << QStringLiteral("/p/a\tb.orv") << true << eNameControlChars << "";
+    // Latin-1, but no name: the archive's rule for a new name.
+    QTest::newRow("a C1 control") << QStringLiteral("/p/a\u0085b.orv") << true << eNameControlChars << "";
+    QTest::newRow("a C1 control first") << QStringLiteral("/p/\u009fab.orv") << true << eNameControlChars << "";
+    QTest::newRow("a right-to-left override") << QStringLiteral("/p/fattura\u202Evro.orv") << true
+                                              << eNameControlChars << "";
     QTest::newRow("outside Latin-1") << QStringLiteral("/p/maglia\u20ac.orv") << true << eNameIllegalLanguage << "";
     QTest::newRow("accented Latin-1") << QStringLiteral("/p/citt\u00e0.orv") << true << eNameOk << "";
     QTest::newRow("own file refused") << own << false << eNameSameAsProject << "";
@@ -127,6 +132,7 @@ void TstProjectFileRules::plainName_data()
     QTest::newRow("colon") << "c:Sock01.orv" << eNameInvalidChars;
     QTest::newRow("no extension") << "Sock01" << eNameNoExtension;
     QTest::newRow("outside Latin-1") << QStringLiteral("\u4e2d.orv") << eNameIllegalLanguage;
+    QTest::newRow("a C1 control") << QStringLiteral("Sock\u008501.orv") << eNameControlChars;
 }
 
 void TstProjectFileRules::plainName()

@@ -51,6 +51,8 @@ private slots:
     void failedSendShowsAsFailure();
     void answerLines_data();
     void answerLines();
+    void codifiedModeNotSavedStaysToSave_data();
+    void codifiedModeNotSavedStaysToSave();
 
 private:
     QString machine() const { return testsupport::machinePath(); }
@@ -70,6 +72,8 @@ private:
     QTemporaryDir m_targets;
     QStringList m_infos;
     QList<QOrvandoPromptRequest> m_errors; // the error boxes shown
+    QStringList m_warnings;                // the warnings shown
+    QString m_saveAnswer;                  // what the save chooser answers (empty: cancelled)
     std::function<QVariant(const QOrvandoPromptRequest &)> m_onFolder; // answers the folder chooser
 };
 
@@ -88,6 +92,10 @@ void TstCodify::initTestCase()
     QOrvandoPrompt::setTestHook([this](const QOrvandoPromptRequest &r) {
         if (r.kind == QOrvandoPromptRequest::eMessage && r.icon == QMessageBox::Critical)
             m_errors.append(r);
+        if (r.kind == QOrvandoPromptRequest::eMessage && r.icon == QMessageBox::Warning)
+            m_warnings.append(r.text);
+        if (r.kind == QOrvandoPromptRequest::eSaveFile)
+            return QVariant(m_saveAnswer);
         if (r.kind == QOrvandoPromptRequest::eFolder && m_onFolder)
             return m_onFolder(r);
         return QVariant();
@@ -122,6 +130,8 @@ void TstCodify::init()
 {
     m_infos.clear();
     m_errors.clear();
+    m_warnings.clear();
+    m_saveAnswer.clear();
     if (m_main->muvoShell()->isBusy())
         QVERIFY(m_main->muvoShell()->waitForFinished(10000));
 }
@@ -512,6 +522,44 @@ void TstCodify::answerLines()
     QFETCH(QString, line);
     QFETCH(QString, shown);
     QCOMPARE(QProjectChildWindow::answerLineText(line), shown);
+}
+
+void TstCodify::codifiedModeNotSavedStaysToSave_data()
+{
+    QTest::addColumn<bool>("refused"); // the copy's name taken by a folder; else the chooser cancelled
+    QTest::newRow("Save As cancelled") << false;
+    QTest::newRow("the write refused") << true;
+}
+
+// A project last codified in free-command mode, codified normally: the mark
+// changes and the project is saved (the demo project as a copy, through
+// Save As). A save cancelled or refused leaves the window modified, and
+// says so; its close then asks.
+void TstCodify::codifiedModeNotSavedStaysToSave()
+{
+    QFETCH(bool, refused);
+    QProjectDoc *p = m_child->projectDoc();
+    p->setFreeCmdCoded(true);
+    m_child->setModified(false, 0);
+    if (refused) {
+        m_saveAnswer = m_targets.filePath(QStringLiteral("cartella/Copia.orv"));
+        QVERIFY(QDir().mkpath(m_saveAnswer));
+    }
+    const QString hdd = m_targets.filePath(QStringLiteral("hdd"));
+    QVERIFY(QDir().mkpath(hdd));
+    QProjectChildWindow::setFolderChooser([&](const QString &) { return hdd; });
+    QVERIFY(m_child->codify(0));
+    pollToEnd();
+    QVERIFY(!p->isFreeCmdCoded());
+    QCOMPARE(m_errors.isEmpty(), !refused);
+    QVERIFY(m_child->isModified());
+    QVERIFY(m_child->isWindowModified());
+    QVERIFY2(!m_warnings.isEmpty() && m_warnings.last().contains(QStringLiteral("DEMO-Rombi.orv"))
+                 && m_warnings.last().contains(QStringLiteral("non è stato salvato dopo la codifica")),
+             qPrintable(m_warnings.join(QLatin1Char('|'))));
+    QVERIFY(m_child->currentFile().endsWith(QStringLiteral("/DEMO-Rombi.orv")));
+    QFile::remove(hdd + QStringLiteral("/DEMO-Rombi.cod"));
+    m_child->setModified(false, 0);
 }
 
 QTEST_MAIN(TstCodify)

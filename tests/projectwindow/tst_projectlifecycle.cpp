@@ -163,6 +163,7 @@ private slots:
     void saveAsStartFolder_data();
     void saveAsStartFolder();
     void saveAsRefusesBadNames();
+    void olderFileNamedWithAControlStillOpens();
     void failedWriteKeepsTheOldFile();
     void failedWriteKeepsTheProject_data();
     void failedWriteKeepsTheProject();
@@ -187,6 +188,7 @@ private slots:
     void archiveFolderGoneAtTheSave_data();
     void archiveFolderGoneAtTheSave();
     void archiveFolderLockFollowsTheFolder();
+    void readOnlyProjectWithoutItsFolderKeepsItsArchive();
     void loadRefusals_data();
     void loadRefusals();
     void newerBlocksUpToTheLimitAreSavedBack();
@@ -582,14 +584,16 @@ void TstProjectLifeCycle::saveAsRefusesBadNames()
     // Each refused name asks again; the last answer is good.
     m_saveAnswers << folder + QStringLiteral("/12-GG") << folder + QStringLiteral("/NoExtension")
                   << folder + QStringLiteral("/a*b.orv") << folder + QStringLiteral("/DEMO.orv")
-                  << folder + QStringLiteral("/../escape\u20ac.orv") << folder + QStringLiteral("/Nuovo.orv");
+                  << folder + QStringLiteral("/../escape\u20ac.orv") << folder + QStringLiteral("/a\u0085b.orv")
+                  << folder + QStringLiteral("/Nuovo.orv");
     QVERIFY(w->saveAs());
     QCOMPARE(w->currentFile(), folder + QStringLiteral("/Nuovo.orv"));
     QStringList messages;
     for (const QOrvandoAdvisorRequest &r : m_advisors)
         messages << r.advisor + QLatin1Char(':') + QString::number(r.caseNo);
     QCOMPARE(messages, (QStringList{"execWarningOk:-1", "execIllegalNameAdvisor:5", "execIllegalNameAdvisor:3",
-                                    "execWarningOk:-1", "execIllegalNameAdvisor:4"}));
+                                    "execWarningOk:-1", "execIllegalNameAdvisor:4", "execIllegalNameAdvisor:6"}));
+    QVERIFY(!QFileInfo::exists(folder + QStringLiteral("/a\u0085b.orv")));
     // The old file stays, and is no longer locked; the new one is.
     QVERIFY(QFileInfo::exists(path));
     QCOMPARE(QFileSharing().TstFileLocked(path), int(QFileSharing::eLockFree));
@@ -598,6 +602,29 @@ void TstProjectLifeCycle::saveAsRefusesBadNames()
 
     // A cancelled chooser saves nothing.
     QVERIFY(!w->saveAs());
+    w->projectDoc()->deleteProjArch();
+}
+
+// A project file named before the rule for new names came, with a C1
+// control in its name: it opens with its archive, and "Salva" writes it in
+// place.
+void TstProjectLifeCycle::olderFileNamedWithAControlStillOpens()
+{
+    const QString path = m_dir.filePath(QStringLiteral("names/Vecchio\u0085.orv"));
+    QVERIFY(writeProjectWithModule(path));
+    std::unique_ptr<QProjectChildWindow> w(newWindow());
+    QVERIFY(w->loadFile(path));
+    QVERIFY(w->openSharedFile(path));
+    QVERIFY(!w->isSharedReadOnly());
+    QCOMPARE(contentOf(w->projectDoc()->getProjArchDir() + QStringLiteral("/modulo.bmp")), QByteArray("BM1234"));
+    const QByteArray before = contentOf(path);
+    w->setModified(true, QProjectChildWindow::eModPlane);
+    m_prompts.clear();
+    QVERIFY(w->save());
+    QCOMPARE(w->currentFile(), path);
+    QVERIFY(contentOf(path) != before);
+    for (const QOrvandoPromptRequest &r : std::as_const(m_prompts))
+        QVERIFY(r.kind != QOrvandoPromptRequest::eSaveFile);
     w->projectDoc()->deleteProjArch();
 }
 
@@ -1443,6 +1470,70 @@ void TstProjectLifeCycle::archiveFolderGoneAtTheSave()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!QFileInfo::exists(folder));
     QVERIFY(!QFileInfo::exists(lock));
+}
+
+// A project read-only by its lock (another program holds it), its archive
+// folder gone: "Salva" asks for a new name, then offers to unpack the folder
+// again from the file the project was read from, and the copy holds the
+// archive's files. Taken for a project without a file, it was offered only
+// to make the folder again empty, and the copy lost its patterns.
+void TstProjectLifeCycle::readOnlyProjectWithoutItsFolderKeepsItsArchive()
+{
+    const QString path = m_dir.filePath(QStringLiteral("solalettura/Costa.orv"));
+    const QByteArray pattern("MMG-costa");
+    {
+        std::unique_ptr<QProjectChildWindow> maker(newWindow());
+        QVERIFY(testsupport::openDemoProject(maker.get(), 8));
+        maker->projectDoc()->refProjectArchive()->addFile(QStringLiteral("costa.mmg"), pattern);
+        maker->setCurrentFile(path, false);
+        maker->setModified(true, QProjectChildWindow::eModNewProject);
+        QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
+        QVERIFY(maker->writeProject(path));
+        maker->projectDoc()->deleteProjArch();
+    }
+    QProcess holder;
+    holder.start(QStringLiteral("sleep"), {QStringLiteral("30")});
+    QVERIFY(holder.waitForStarted());
+    const auto stopHolder = qScopeGuard([&holder] {
+        holder.kill();
+        holder.waitForFinished();
+    });
+    {
+        QFile lock(QFileSharing::lockFilePath(path));
+        QVERIFY(lock.open(QIODevice::WriteOnly));
+        lock.write(QStringLiteral("%1\nsleep\n%2\n")
+                       .arg(holder.processId())
+                       .arg(QSysInfo::machineHostName().isEmpty() ? QStringLiteral("localhost")
+                                                                   : QSysInfo::machineHostName())
+                       .toUtf8());
+    }
+    const QByteArray written = contentOf(path);
+    std::unique_ptr<QProjectChildWindow> w(newWindow());
+    QVERIFY(w->loadFile(path));
+    QVERIFY(w->openSharedFile(path));
+    QVERIFY(w->isSharedReadOnly());
+    const QString folder = w->projectDoc()->getProjArchDir();
+    QCOMPARE(contentOf(folder + QStringLiteral("/costa.mmg")), pattern);
+    QVERIFY(QDir(folder).removeRecursively());
+
+    const QString copy = m_dir.filePath(QStringLiteral("solalettura/CostaCopia.orv"));
+    m_prompts.clear();
+    m_saveAnswers << copy;
+    m_questionAnswer = 0; // the first button
+    w->setModified(true, QProjectChildWindow::eModMemo);
+    QVERIFY(w->save());
+    QStringList buttons;
+    for (const QOrvandoPromptRequest &r : std::as_const(m_prompts))
+        if (r.kind == QOrvandoPromptRequest::eQuestion)
+            buttons = r.choices;
+    QCOMPARE(buttons.value(0), QStringLiteral("Ripristina e salva"));
+    QCOMPARE(w->currentFile(), copy);
+    QVERIFY(!w->isModified());
+    QProjectDoc back;
+    QVERIFY(QOrvandoDoc::loadProjectFile(copy, back));
+    QCOMPARE(back.refProjectArchive()->file(QStringLiteral("costa.mmg")), pattern);
+    QCOMPARE(contentOf(path), written);
+    w->projectDoc()->deleteProjArch();
 }
 
 // The lock beside the archive folder is held while the folder lives, goes

@@ -451,11 +451,10 @@ struct HostileFile
 };
 
 // Six planes of 1152 x 8000 as drawn (short runs of a few colours) and
-// 20,000 commands: a project of the demo machine's largest size.
-QProjectDoc demoSizedProject(bool drawn)
+// 20,000 commands: a project of the demo machine's largest size. Or blank,
+// of another size.
+QProjectDoc demoSizedProject(bool drawn, int width = 1152, int height = 8000)
 {
-    constexpr int width = 1152;
-    constexpr int height = 8000;
     QProjectDoc doc;
     doc.initProject(demoSizedMachine(width), height, QStringLiteral("grande.orv"));
     if (drawn) {
@@ -685,21 +684,22 @@ void TstHostileFiles::refusedWithinTheirBound_data()
                                withArchive(body, QProjectArchive::maxTotalBytes(), 256 * MiB, true, 4000, 1152), true)
             << PeakBound << QStringLiteral("blocco ARCH");
     }
-    // The largest drawing a header may declare: no drawing block of that
-    // size can come, so the blocks draw on the document's fixed room alone,
-    // and a drawing block of another size is damaged. A free-command file
-    // is judged by its first block's needles and lines.
+    // The largest drawing a header may declare (of a project, the most
+    // cells a drawing may hold): no drawing block of that size comes, so
+    // the blocks draw on the document's fixed room alone, and a drawing
+    // block of another size is damaged. A free-command file is judged by
+    // its first block's needles and lines.
     for (const QOrvDocFile::Kind kind : {QOrvDocFile::KindProject, QOrvDocFile::KindFreeMode}) {
         QDocHeader header;
         QByteArray body;
         smallDocument(kind, header, body);
         header.needles = 1152;
-        header.ranks = OrvDocLimits::maxLines - 1;
+        header.ranks = kind == QOrvDocFile::KindProject ? uint(QMatrixPixel::maxCells() / 1152) : OrvDocLimits::maxLines - 1;
         if (kind == QOrvDocFile::KindProject) {
-            QTest::newRow("orv, header of 1152 x 16,777,215, a drawing of 96 x 64, then an elaboration block of 900 MiB")
+            QTest::newRow("orv, header of 1152 x 58,254, a drawing of 96 x 64, then an elaboration block of 900 MiB")
                 << kind << HostileFile::of(kind, header, withZeroBlock(body, orvDocTag("ELAB"), 900 * MiB), true)
                 << SmallPeak << QStringLiteral("blocco MTRX");
-            QTest::newRow("orv, header of 1152 x 16,777,215, an elaboration block of 900 MiB before the drawing")
+            QTest::newRow("orv, header of 1152 x 58,254, an elaboration block of 900 MiB before the drawing")
                 << kind
                 << HostileFile::of(kind, header,
                                    withZeroBlock(body, orvDocTag("ELAB"), 900 * MiB, orvDocTag("MTRX")), true)
@@ -757,6 +757,25 @@ void TstHostileFiles::refusedWithinTheirBound_data()
                         ? QStringLiteral("dimensione del documento diversa")
                         : QStringLiteral("blocco %1").arg(QOrvDocReader::tagName(tag)));
     }
+    // A header stating more cells than a drawing may hold, and a drawing
+    // block that holds them: refused at its first block (or, where the body
+    // states more than the header's document may then hold, before it),
+    // not once the drawing was unpacked whole (some 900 MiB for 1152 x
+    // 200,000). The largest drawing opens (projectsOfARealSizeOpen).
+    for (const auto &size : {std::pair<int, int>{1152, 200000}, std::pair<int, int>{1024, 65537}}) {
+        QDocHeader header;
+        QByteArray body;
+        smallDocument(QOrvDocFile::KindProject, header, body);
+        header.needles = uint(size.first);
+        header.ranks = uint(size.second);
+        QTest::addRow("orv, a drawing of %d x %d, more cells than a drawing may hold, its header's too",
+                      size.first, size.second)
+            << QOrvDocFile::KindProject
+            << HostileFile::of(QOrvDocFile::KindProject, header, withDrawing(body, size.second, size.first), true)
+            << SmallPeak
+            << (size.second == 200000 ? QStringLiteral("più di quanti ne possa contenere")
+                                      : QStringLiteral("blocco MINF"));
+    }
     // A drawing block far larger than the drawing the header declares:
     // refused at the block's length, before its planes are unpacked.
     QDocHeader header;
@@ -797,18 +816,26 @@ void TstHostileFiles::refusedWithinTheirBound()
 void TstHostileFiles::projectsOfARealSizeOpen_data()
 {
     QTest::addColumn<bool>("drawn");
-    QTest::newRow("demo size, drawn, 20,000 commands") << true;
-    QTest::newRow("blank, 1152 x 8000") << false;
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("height");
+    QTest::newRow("demo size, drawn, 20,000 commands") << true << 1152 << 8000;
+    QTest::newRow("blank, 1152 x 8000") << false << 1152 << 8000;
+    // Exactly the most cells a drawing may hold; one rank more is refused
+    // at its first block (refusedWithinTheirBound).
+    QTest::newRow("blank, 1024 x 65,536, the most cells a drawing may hold") << false << 1024 << 65536;
 }
 
 void TstHostileFiles::projectsOfARealSizeOpen()
 {
     QFETCH(bool, drawn);
+    QFETCH(int, width);
+    QFETCH(int, height);
     const QString path = m_dir.filePath(QStringLiteral("grande.orv"));
     QString error;
     {
-        const QProjectDoc doc = demoSizedProject(drawn);
-        QCOMPARE(doc.getWidth(), 1152);
+        const QProjectDoc doc = demoSizedProject(drawn, width, height);
+        QCOMPARE(doc.getWidth(), width);
+        QCOMPARE(doc.getHeight(), height);
         QVERIFY2(QOrvDocFile::saveProject(path, doc, true, &error), qPrintable(error));
         QOrvDocWriter measure{QOrvDocWriter::Measure{}};
         doc.write(measure);
@@ -929,6 +956,19 @@ void TstHostileFiles::documentAllowance_data()
         << QOrvDocFile::KindProject << needles << ranks
         << BudgetBlocks{{orvDocTag("MTRX"), drawing.length - 4 * needles, drawingSizes(ranks - 1, needles)}}
         << QOrvDocReader::CauseHeaderSize;
+    // A header of the most cells a drawing may hold is granted them with
+    // its drawing; one rank more, and its first block is refused.
+    for (const int more : {0, 1}) {
+        const int largest = int(QMatrixPixel::maxCells() / 1024) + more;
+        const BudgetBlock words{orvDocTag("WRDS"), defaultOf(QOrvDocFile::KindProject, orvDocTag("WRDS"))};
+        const BudgetBlock largestDrawing{orvDocTag("MTRX"), 8 + 4 * qint64(1024) * largest,
+                                         drawingSizes(largest, 1024)};
+        QTest::addRow("orv, a header of 1024 x %d, %s", largest,
+                      more ? "more cells than a drawing may hold" : "the most cells a drawing may hold, its drawing")
+            << QOrvDocFile::KindProject << 1024 << largest
+            << (more ? BudgetBlocks{words} : BudgetBlocks{words, largestDrawing})
+            << (more ? QOrvDocReader::CauseDrawingCells : QOrvDocReader::CauseNone);
+    }
     // A free-command file's first block states its needles and lines.
     const auto firstBlock = [](int lines) {
         QFreeModeDoc doc;
