@@ -517,8 +517,8 @@ void QOrvandoMainWindow::importProject()
 
     for (;;) {
         // A target that is a link is refused, as Save As refuses one: the
-        // copy went into the file it points to, or made one where a dangling
-        // link points.
+        // user takes it for the file it points to, which the copy would not
+        // reach (the writer replaces the link, also one made after this look).
         if (QFileInfo(target).isSymLink()) {
             QOrvandoPrompt::message(this, QMessageBox::Warning, tr("Orvando"), ProjectFileRules::linkTargetText(target));
             if (!askName(&name))

@@ -101,8 +101,13 @@ QString QOrvandoPrompt::getSaveFileName(QWidget *parent, const QString &caption,
         const QString completed = withSuffix(chosen, suffix, rule);
         // The chooser asked about the name as typed, which may not exist
         // while the completed one does: that one is asked about here, or it
-        // would be replaced without a word.
-        if (completed == chosen || !QFileInfo::exists(completed))
+        // would be replaced without a word. A link there is asked about too,
+        // dangling or not (the chooser asks only about a name that leads to
+        // a file): the write replaces it.
+        const QFileInfo at(completed);
+        const bool taken = at.exists() || at.isSymLink();
+        const bool askedByChooser = completed == chosen && at.exists();
+        if (completed.isEmpty() || !taken || askedByChooser)
             return completed;
         const int answer = question(
             parent, QMessageBox::Warning, caption,

@@ -50,8 +50,10 @@ public:
     enum eSuffixRule { eSuffixWhenNone, eSuffixUnlessPresent };
     // With a suffix, the name chosen comes back completed by it; a completed
     // name that is another file than the one the chooser asked about (its
-    // own overwrite question is about the name typed) is asked about here:
-    // "No" brings the chooser back, nothing chosen.
+    // own overwrite question is about the name typed), or a link, dangling
+    // or not, that the chooser did not ask about (it asks only about a name
+    // that leads to a file), is asked about here: "No" brings the chooser
+    // back, nothing chosen.
     static QString getSaveFileName(QWidget *parent, const QString &caption, const QString &startPath,
                                    const QString &filter, const QString &suffix = QString(),
                                    eSuffixRule rule = eSuffixWhenNone);

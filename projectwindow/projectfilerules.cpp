@@ -105,7 +105,8 @@ bool isProtectedPath(const QString &path)
     return isProtected(path, QFileInfo(path).fileName());
 }
 
-NameCheck checkSaveName(const QString &path, bool allowSameName, const QString &projectPath)
+NameCheck checkSaveName(const QString &path, bool allowSameName, const QString &projectPath,
+                        const QOrvandoFileWriter::OpenedLink &opened)
 {
     const QString fileName = QFileInfo(path).fileName();
     NameCheck c;
@@ -118,11 +119,12 @@ NameCheck checkSaveName(const QString &path, bool allowSameName, const QString &
         return c;
     if (!allowSameName && path == projectPath)
         c.result = eNameSameAsProject;
-    // A link is refused rather than written through: "esiste già" named the
-    // link while the file replaced was the one it points to, and a dangling
-    // link made a file where it points. The project's own name, when it was
-    // opened through a link, stays: Save writes through it as well.
-    if (c.result == eNameOk && path != projectPath && QFileInfo(path).isSymLink()) {
+    // A link is refused: "esiste già" named the link while the file the user
+    // took it for lies elsewhere (the writer would replace the link, not
+    // write that file). The link the project was opened through is taken,
+    // judged by what was opened, not by the name: the project's own name
+    // made a link to another file since is refused like any other.
+    if (c.result == eNameOk && QFileInfo(path).isSymLink() && !opened.stillLeads(path)) {
         c.result = eNameLink;
         c.path = path;
     }

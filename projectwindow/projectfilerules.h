@@ -11,6 +11,8 @@
 
 #include <functional>
 
+#include "qorvandofilewriter.h"
+
 class QProjectDoc;
 
 namespace ProjectFileRules {
@@ -39,7 +41,7 @@ enum eNameCheck {
     eNameControlChars,     // a control, text-direction or line-end character
     eNameIllegalLanguage,  // outside Latin-1, or a "?"
     eNameSameAsProject,    // the project's own file where that is refused
-    eNameLink              // a link (to a file or dangling), not the project's own name
+    eNameLink              // a link (to a file or dangling), not the one the project was opened through
 };
 struct NameCheck
 {
@@ -48,8 +50,11 @@ struct NameCheck
     QString path;         // the path checked (named by eNameLink)
 };
 // Checks a path chosen to save a project under (the file name part, and
-// the protected folders of the whole path).
-NameCheck checkSaveName(const QString &path, bool allowSameName, const QString &projectPath);
+// the protected folders of the whole path). opened: the link the project
+// was opened through, the one link taken while it still leads to the file
+// read (the writer judges that again at the write).
+NameCheck checkSaveName(const QString &path, bool allowSameName, const QString &projectPath,
+                        const QOrvandoFileWriter::OpenedLink &opened = QOrvandoFileWriter::OpenedLink());
 // The message for a save or import target that is a link.
 QString linkTargetText(const QString &path);
 // A path no project is saved under (a DEMO path: the demonstration projects

@@ -364,7 +364,7 @@ bool QProjectChildWindow::askSaveFileName(const QString &caption, const QString 
             return false;
         const QString n = QDir::fromNativeSeparators(chosen);
         const ProjectFileRules::NameCheck check =
-            ProjectFileRules::checkSaveName(n, allowSameName, projectDoc()->getPathFileName());
+            ProjectFileRules::checkSaveName(n, allowSameName, projectDoc()->getPathFileName(), m_pDoc->openedLink());
         if (check.result != ProjectFileRules::eNameOk) {
             ProjectFileRules::showNameCheck(check);
             continue;

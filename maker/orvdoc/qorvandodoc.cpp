@@ -10,7 +10,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include "qorvandofilewriter.h"
 #include <QSet>
 
 bool glbSaveCompress = true;
@@ -25,7 +24,8 @@ QOrvandoDoc::QOrvandoDoc(const QOrvandoDoc &other)
       m_machine(other.m_machine),
       m_project(new QProjectDoc(*other.m_project)),
       m_bitmapStore(other.m_bitmapStore),
-      m_pendingThread(false)
+      m_pendingThread(false),
+      m_openedLink(other.m_openedLink)
 {
 }
 
@@ -35,6 +35,7 @@ QOrvandoDoc &QOrvandoDoc::operator=(const QOrvandoDoc &other)
         m_machine = other.m_machine;
         *m_project = *other.m_project;
         m_bitmapStore = other.m_bitmapStore;
+        m_openedLink = other.m_openedLink;
     }
     return *this;
 }
@@ -56,8 +57,13 @@ bool QOrvandoDoc::loadProject(const QString &path)
     if (machine.isEmpty())
         machine = QOrvandoRegistry().getMachineName();
     QProjectDoc fresh;
+    // A link is kept only when it led to one file before and after the
+    // read: that file is the one read.
+    const QOrvandoFileWriter::OpenedLink before = QOrvandoFileWriter::OpenedLink::of(path);
     if (!QOrvDocFile::loadProject(path, fresh, machine, &m_lastError))
         return false;
+    const QOrvandoFileWriter::OpenedLink after = QOrvandoFileWriter::OpenedLink::of(path);
+    m_openedLink = before == after ? after : QOrvandoFileWriter::OpenedLink();
     fresh.setPathFileName(path);
     fresh.setProjPath(path);
     fresh.refDocInfo()->setName(QFileInfo(path).fileName());
@@ -71,7 +77,13 @@ bool QOrvandoDoc::loadProject(const QString &path)
 
 bool QOrvandoDoc::saveProject(const QString &path)
 {
-    return QOrvDocFile::saveProject(path, *m_project, glbSaveCompress, &m_lastError);
+    if (!QOrvDocFile::saveProject(path, *m_project, glbSaveCompress, &m_lastError, m_openedLink))
+        return false;
+    // Written in place of whatever lay at the name: from now on the project
+    // stands for that file, unless it went through its own link.
+    if (!m_openedLink.stillLeads(path))
+        m_openedLink = QOrvandoFileWriter::OpenedLink();
+    return true;
 }
 
 bool QOrvandoDoc::loadProjectFile(const QString &path, QProjectDoc &doc, QString *error)
@@ -192,6 +204,7 @@ bool QOrvandoDoc::createProjectDoc(const QString &currentFile, int rows, QOrvand
             fresh.refMatrixPixel()->fillPlane(p, uchar(qBound(0, s->getPlaneColorDefault(p), 255)));
     *m_project = fresh;
     m_bitmapStore.clear();
+    m_openedLink = QOrvandoFileWriter::OpenedLink();
     return true;
 }
 

@@ -22,6 +22,7 @@
 #include <memory>
 
 #include "qorvandocom.h"
+#include "qorvandofilewriter.h"
 #include "qprojectdoc.h"
 
 class QFreeModeDoc;
@@ -55,10 +56,18 @@ public:
 
     // ---- project files
     // Reads a project made for this document's machine; on success the paths
-    // and the document name follow the file and the loaded flag is set.
+    // and the document name follow the file and the loaded flag is set, and
+    // a path that is a link is kept with the file it led to (openedLink).
     bool loadProject(const QString &path);
-    // Writes the project (compressed when glbSaveCompress is true).
+    // Writes the project (compressed when glbSaveCompress is true). A link at
+    // path is replaced, unless it is the link the project was opened through
+    // and still leads to the file read: that file is then written, the link
+    // stays.
     bool saveProject(const QString &path);
+    // The link the project was read through, while the project stands for
+    // the file it led to; empty for a project read from a plain file, a new
+    // one, and one since written under a name that is no link.
+    const QOrvandoFileWriter::OpenedLink &openedLink() const { return m_openedLink; }
     // error, when given, receives the reason of a failure.
     static bool loadProjectFile(const QString &path, QProjectDoc &doc, QString *error = nullptr);
     static bool saveProjectFile(const QString &path, const QProjectDoc &doc, QString *error = nullptr);
@@ -124,4 +133,5 @@ private:
     QVector<QImage> m_bitmapStore;
     bool m_pendingThread = false;
     QString m_lastError;
+    QOrvandoFileWriter::OpenedLink m_openedLink;
 };

@@ -279,7 +279,8 @@ QByteArray frameHead(QOrvDocFile::Kind kind, const QDocHeader &header, bool comp
 // file in memory. The body is written twice, first only measured (its
 // length and its blocks' lengths go before it).
 bool writeFrame(const QString &path, QOrvDocFile::Kind kind, const QDocHeader &header,
-                const std::function<void(QOrvDocWriter &)> &writeBody, bool compress, QString *error)
+                const std::function<void(QOrvDocWriter &)> &writeBody, bool compress, QString *error,
+                const QOrvandoFileWriter::OpenedLink &opened = QOrvandoFileWriter::OpenedLink())
 {
     QOrvDocWriter measured{QOrvDocWriter::Measure{}};
     writeBody(measured);
@@ -329,7 +330,7 @@ bool writeFrame(const QString &path, QOrvDocFile::Kind kind, const QDocHeader &h
         const quint32 headCrc = crcUpdate(0, head.constData(), head.size());
         qToLittleEndian(quint32(crc32_combine(headCrc, bodyCrc, z_off_t(stored))), tail);
         return device.write(tail, 4) == 4;
-    });
+    }, {}, QOrvandoFileWriter::Durable, nullptr, opened);
     setError(error, failed);
     return failed.isEmpty();
 }
@@ -954,12 +955,13 @@ bool parseDocument(FileBytes &file, QOrvDocFile::Kind kind, Doc &doc, const QStr
 // A document that keeps its header; the machine named in the frame is
 // always the document's.
 template <typename Doc>
-bool saveDocument(const QString &path, QOrvDocFile::Kind kind, const Doc &doc, bool compress, QString *error)
+bool saveDocument(const QString &path, QOrvDocFile::Kind kind, const Doc &doc, bool compress, QString *error,
+                  const QOrvandoFileWriter::OpenedLink &opened = QOrvandoFileWriter::OpenedLink())
 {
     QDocHeader header = *doc.refDocHeader();
     header.machineName = doc.refMachineInfo()->getMachineName();
     return writeFrame(
-        path, kind, header, [&doc](QOrvDocWriter &w) { doc.write(w); }, compress, error);
+        path, kind, header, [&doc](QOrvDocWriter &w) { doc.write(w); }, compress, error, opened);
 }
 } // namespace
 
@@ -1003,9 +1005,10 @@ bool QOrvDocFile::readMachineTag(const QString &path, quint32 &tag)
 
 // ---- project
 
-bool QOrvDocFile::saveProject(const QString &path, const QProjectDoc &doc, bool compress, QString *error)
+bool QOrvDocFile::saveProject(const QString &path, const QProjectDoc &doc, bool compress, QString *error,
+                              const QOrvandoFileWriter::OpenedLink &opened)
 {
-    return saveDocument(path, KindProject, doc, compress, error);
+    return saveDocument(path, KindProject, doc, compress, error, opened);
 }
 
 bool QOrvDocFile::parseProject(const QByteArray &file, QProjectDoc &doc, const QString &expectMachine, QString *error)

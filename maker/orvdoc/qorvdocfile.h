@@ -16,6 +16,7 @@
 #include <QString>
 
 #include "qdocheader.h"
+#include "qorvandofilewriter.h"
 
 class QFreeModeDoc;
 class QProjectDoc;
@@ -36,7 +37,10 @@ public:
     // The tag of a file; false when it cannot be read or is too short.
     static bool readMachineTag(const QString &path, quint32 &tag);
 
-    static bool saveProject(const QString &path, const QProjectDoc &doc, bool compress, QString *error = nullptr);
+    // opened: the link the project was opened through, written through
+    // while it still leads to that file (see QOrvandoFileWriter).
+    static bool saveProject(const QString &path, const QProjectDoc &doc, bool compress, QString *error = nullptr,
+                            const QOrvandoFileWriter::OpenedLink &opened = QOrvandoFileWriter::OpenedLink());
     // expectMachine empty: any machine; else the file must be made for it.
     static bool loadProject(const QString &path, QProjectDoc &doc, const QString &expectMachine = QString(),
                             QString *error = nullptr);

@@ -54,21 +54,36 @@ std::filesystem::path fileSystemPath(const QString &path)
 #endif
 }
 
-// The file a name stands for: a link is followed to what it points to (also
-// when that is not there yet), as QSaveFile does.
-QString finalPath(const QString &path)
+// A name as a link's own: its folder by its real path (the links above
+// followed), its own name kept.
+QString ownName(const QString &path)
 {
-    QFileInfo info(path);
-    int depth = 128;
-    while (info.isSymLink() && --depth > 0)
-        info.setFile(info.symLinkTarget());
-    return depth > 0 ? info.filePath() : path;
+    const QFileInfo info(path);
+    const QString folder = QFileInfo(info.absolutePath()).canonicalFilePath();
+    return QDir(folder.isEmpty() ? QDir::cleanPath(info.absolutePath()) : folder).filePath(info.fileName());
 }
 
-// A name that cannot be replaced, with the system's words for why.
+// The name a write replaces: the one given, whatever lies there when the
+// new file is renamed over it (a link is replaced, not followed: it may
+// lead to any file of the user's, or make one where it dangles), unless it
+// is the link the project was opened through and still leads to the file
+// read, which is then written in its place.
+QString targetName(const QString &path, const QOrvandoFileWriter::OpenedLink &opened)
+{
+    return opened.stillLeads(path) ? opened.file : path;
+}
+
+// A plain file at the name (not a link), whose permissions a replacement keeps.
+bool isPlainFile(const QFileInfo &target)
+{
+    return !target.isSymLink() && target.isFile();
+}
+
+// A name that cannot be replaced, with the system's words for why. A link
+// can always be: what it leads to is not touched.
 QString refusal(const QFileInfo &target)
 {
-    if (!target.exists())
+    if (target.isSymLink() || !target.exists())
         return QString();
     if (target.isDir())
         return qt_error_string(EISDIR);
@@ -107,9 +122,10 @@ bool syncToDisk(QFileDevice &file)
 // network share may refuse to rename over an open file).
 int holdOld(const QFileInfo &target)
 {
-    if (!target.isFile() || target.size() < (qint64(1) << 20))
+    if (!isPlainFile(target) || target.size() < (qint64(1) << 20))
         return -1;
-    const int fd = ::open(QFile::encodeName(target.filePath()).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    const int fd = ::open(QFile::encodeName(target.filePath()).constData(),
+                          O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOFOLLOW);
     if (fd < 0)
         return -1;
     struct stat st;
@@ -207,13 +223,32 @@ QString renameOver(const QString &from, const QString &to, bool *cross = nullptr
 
 } // namespace
 
+QOrvandoFileWriter::OpenedLink QOrvandoFileWriter::OpenedLink::of(const QString &path)
+{
+    OpenedLink opened;
+    const QFileInfo info(path);
+    if (path.isEmpty() || !info.isSymLink())
+        return opened;
+    // Empty where it leads nowhere (dangling, or a loop).
+    opened.file = info.canonicalFilePath();
+    if (!opened.file.isEmpty())
+        opened.link = ownName(path);
+    return opened;
+}
+
+bool QOrvandoFileWriter::OpenedLink::stillLeads(const QString &path) const
+{
+    return !isEmpty() && !path.isEmpty() && of(path) == *this;
+}
+
 QString QOrvandoFileWriter::write(const QString &path, const QByteArray &bytes, Sync sync)
 {
     return write(path, [&bytes](QIODevice &device) { return device.write(bytes) == bytes.size(); }, {}, sync);
 }
 
 QString QOrvandoFileWriter::write(const QString &path, const std::function<bool(QIODevice &)> &fill,
-                                  QFileDevice::Permissions permissions, Sync sync, Failure *failure)
+                                  QFileDevice::Permissions permissions, Sync sync, Failure *failure,
+                                  const OpenedLink &opened)
 {
     if (failure)
         *failure = Failure();
@@ -222,15 +257,17 @@ QString QOrvandoFileWriter::write(const QString &path, const std::function<bool(
             failure->stage = Failure::Create;
         return tr("Impossibile scrivere il file: nome mancante");
     }
+    const QString name = targetName(path, opened);
     if (sync == Scratch) {
-        // A new name: nothing there to keep whole, so no file beside it.
-        QFile fresh(path);
+        // A new name: nothing there to keep whole, so no file beside it. Made
+        // only where nothing lies, not even a link.
+        QFile fresh(name);
         if (fresh.open(QIODevice::WriteOnly | QIODevice::NewOnly))
             return writeFresh(fresh, fill, permissions, failure);
         // Taken (or not to be made here): the usual way says which.
         sync = WorkingCopy;
     }
-    const QFileInfo target(finalPath(path));
+    const QFileInfo target(name);
     const QString refused = refusal(target);
     if (!refused.isEmpty())
         return fail(failure, Failure::Create, path, tr("non può essere creato"), refused);
@@ -254,7 +291,7 @@ QString QOrvandoFileWriter::write(const QString &path, const std::function<bool(
         }
     } cleanup{file};
 
-    if (!permissions && target.exists())
+    if (!permissions && isPlainFile(target))
         permissions = target.permissions();
     if (permissions && !file.setPermissions(permissions))
         return fail(failure, Failure::Write, path, tr("i permessi non possono essere impostati"), file.errorString());
@@ -344,14 +381,14 @@ QString QOrvandoFileWriter::moveInto(const QString &source, const QString &path,
 {
     if (path.isEmpty())
         return tr("Impossibile scrivere il file: nome mancante");
-    const QFileInfo target(finalPath(path));
+    const QFileInfo target(path);
     const QString refused = refusal(target);
     if (!refused.isEmpty())
         return failureText(path, tr("non può essere creato"), refused);
     QFile file(source);
     if (!QFileInfo(source).isFile() || !file.open(QIODevice::ReadOnly))
         return failureText(path, tr("scrittura non riuscita"), file.errorString());
-    if (target.exists() && !file.setPermissions(target.permissions()))
+    if (isPlainFile(target) && !file.setPermissions(target.permissions()))
         return failureText(path, tr("i permessi non possono essere impostati"), file.errorString());
     if (sync == Durable && !syncToDisk(file))
         return failureText(path, tr("il file non può essere completato"), qt_error_string(errno));
@@ -373,7 +410,7 @@ QString QOrvandoFileWriter::linkInto(const QString &existing, const QString &pat
 {
     if (path.isEmpty())
         return tr("Impossibile scrivere il file: nome mancante");
-    const QFileInfo target(finalPath(path));
+    const QFileInfo target(path);
     const QString refused = refusal(target);
     if (!refused.isEmpty())
         return failureText(path, tr("non può essere creato"), refused);

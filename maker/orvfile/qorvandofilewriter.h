@@ -14,10 +14,16 @@
 // beside it and no sync (a failed write removes what it began, so nothing
 // short is left); a name already there is replaced as WorkingCopy replaces it.
 //
-// Either way a link is written through (the file it points to is replaced,
-// the link stays); a replaced file keeps its permissions, a new one gets
-// those asked or else the usual ones (read-write for all, less the
-// process's mask); a name that is a folder, or a file that may not be
+// Either way the name given is what is replaced, whatever it is when the
+// new file is renamed over it: a link there is replaced, never written
+// through (the file it pointed to, anywhere, keeps its bytes, and nothing
+// is made where a dangling one points). The one exception is the link a
+// project was opened through (OpenedLink), handed in by the project's
+// save: while it still leads to the file read, that file is written and
+// the link stays. Links in the folders above the name are followed.
+// A replaced file keeps its permissions, a new one (also one in place of a
+// link) gets those asked or else the usual ones (read-write for all, less
+// the process's mask); a name that is a folder, or a file that may not be
 // written, is refused with the system's reason; a large file a write
 // replaces is let go on a thread of its own.
 //
@@ -53,12 +59,30 @@ public:
         QString system;
     };
 
+    // The link a project was opened through and the file it led to then,
+    // each by its real path (the link's own name kept: its folder resolved,
+    // not the link). Empty for a name that was no link.
+    struct OpenedLink
+    {
+        QString link;
+        QString file;
+
+        // What path is when it is a link that leads to a file; else empty.
+        static OpenedLink of(const QString &path);
+        bool isEmpty() const { return link.isEmpty(); }
+        // path names this link, and it still leads to the same file.
+        bool stillLeads(const QString &path) const;
+        bool operator==(const OpenedLink &other) const { return link == other.link && file == other.file; }
+    };
+
     static QString write(const QString &path, const QByteArray &bytes, Sync sync = Durable);
     // fill writes the content and returns false when it could not; the file
     // then stays as it was. Permissions other than none are those of the new
-    // file, also when it replaces one.
+    // file, also when it replaces one. opened: the link the project written
+    // was opened through, when path may be that link.
     static QString write(const QString &path, const std::function<bool(QIODevice &)> &fill,
-                         QFileDevice::Permissions permissions = {}, Sync sync = Durable, Failure *failure = nullptr);
+                         QFileDevice::Permissions permissions = {}, Sync sync = Durable, Failure *failure = nullptr,
+                         const OpenedLink &opened = OpenedLink());
     // The rest of source, streamed into path; the same rules as write().
     static QString copy(QIODevice &source, const QString &path, Sync sync = Durable);
     // Puts the finished file source in path's place by the same rules: moved

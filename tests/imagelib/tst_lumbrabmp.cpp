@@ -33,7 +33,7 @@ private slots:
     void brokenSources_data();
     void brokenSources();
     void replacesLongerBmp();
-    void replacesThroughLinkKeepingMode();
+    void replacesALinkAndKeepsAFilesMode();
     void notARegularFile_data();
     void notARegularFile();
     void unwritableBmpSaysWhy_data();
@@ -339,9 +339,9 @@ void TstLumbraBmp::replacesLongerBmp()
     QCOMPARE(bytes.mid(1078), QByteArray("fghij000abcde000"));
 }
 
-// A BMP name that is a link: the file it points to is replaced and the link
-// stays; the replaced file keeps its permissions.
-void TstLumbraBmp::replacesThroughLinkKeepingMode()
+// A BMP name that is a link: the link is replaced by the BMP, the file it
+// pointed to keeps its bytes; a replaced file keeps its permissions.
+void TstLumbraBmp::replacesALinkAndKeepsAFilesMode()
 {
 #ifdef Q_OS_UNIX
     const QString tpx = path(QStringLiteral("linked.tpx"));
@@ -353,7 +353,10 @@ void TstLumbraBmp::replacesThroughLinkKeepingMode()
     QVERIFY(QFile::setPermissions(real, mode));
     QVERIFY(QFile::link(real, link));
     QVERIFY(QLumbra().saveTpxBmp(tpx, link));
-    QVERIFY(QFileInfo(link).isSymLink());
+    QVERIFY(!QFileInfo(link).isSymLink());
+    QCOMPARE(readFile(link).size(), 1094);
+    QCOMPARE(readFile(real), QByteArray("old"));
+    QVERIFY(QLumbra().saveTpxBmp(tpx, real));
     QCOMPARE(readFile(real).size(), 1094);
     // Owner, group and others (the "user" bits depend on who runs the test).
     QCOMPARE(int(QFile::permissions(real) & 0x7077), int(mode));

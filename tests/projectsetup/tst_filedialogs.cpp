@@ -21,6 +21,7 @@
 
 #include <QFile>
 #include <QMenu>
+#include <QTemporaryDir>
 #include <QtTest>
 
 class TstFileDialogs : public QObject
@@ -41,6 +42,8 @@ private slots:
     void reportTitleFollowsTheNameRules_data();
     void reportTitleFollowsTheNameRules();
     void promptsAnsweredByTheHook();
+    void saveChooserAsksAboutALink_data();
+    void saveChooserAsksAboutALink();
 
 private:
     bool writeProject(const QString &path, const QString &machineName);
@@ -318,6 +321,68 @@ void TstFileDialogs::promptsAnsweredByTheHook()
     QCOMPARE(seen.last().folder, QStringLiteral("/s"));
     QCOMPARE(QOrvandoPrompt::popupMenu(&menu, QPoint()), -1);
     QCOMPARE(seen.last().choices, QStringList{QStringLiteral("one")});
+}
+
+void TstFileDialogs::saveChooserAsksAboutALink_data()
+{
+    QTest::addColumn<QString>("at"); // what lies at the name completed
+    QTest::addColumn<bool>("bare");  // typed without its suffix
+    QTest::addColumn<bool>("asked");
+    QTest::newRow("a link to a file, typed bare") << "link" << true << true;
+    QTest::newRow("a dangling link, typed bare") << "dangling" << true << true;
+    QTest::newRow("a dangling link, typed whole") << "dangling" << false << true;
+    // The chooser itself asked about a name that leads to a file.
+    QTest::newRow("a link to a file, typed whole") << "link" << false << false;
+    QTest::newRow("a file, typed bare") << "file" << true << true;
+    QTest::newRow("nothing, typed bare") << "" << true << false;
+    QTest::newRow("nothing, typed whole") << "" << false << false;
+}
+
+// The save chooser asks "esiste già" about a name that is a link, dangling
+// or not, that the chooser did not ask about; "No" brings the chooser back.
+void TstFileDialogs::saveChooserAsksAboutALink()
+{
+    QFETCH(QString, at);
+    QFETCH(bool, bare);
+    QFETCH(bool, asked);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString name = dir.filePath(QStringLiteral("passi.ofm"));
+    const QString letter = dir.filePath(QStringLiteral("lettera.txt"));
+    {
+        QFile f(letter);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+    }
+    if (at == QLatin1String("link"))
+        QVERIFY(QFile::link(letter, name));
+    else if (at == QLatin1String("dangling"))
+        QVERIFY(QFile::link(dir.filePath(QStringLiteral("nessuno.ofm")), name));
+    else if (at == QLatin1String("file"))
+        QVERIFY(QFile::copy(letter, name));
+    QStringList questions;
+    int choosers = 0;
+    QOrvandoPrompt::setTestHook([&](const QOrvandoPromptRequest &r) -> QVariant {
+        if (r.kind == QOrvandoPromptRequest::eQuestion) {
+            questions << r.text;
+            return 1; // No
+        }
+        if (r.kind == QOrvandoPromptRequest::eSaveFile && choosers++ == 0)
+            return bare ? dir.filePath(QStringLiteral("passi")) : name;
+        return QString();
+    });
+    const QString chosen = QOrvandoPrompt::getSaveFileName(nullptr, QStringLiteral("c"), dir.path(),
+                                                          QStringLiteral("f"), QStringLiteral(".ofm"));
+    if (asked) {
+        QCOMPARE(questions.size(), 1);
+        QVERIFY2(questions.first().contains(QStringLiteral("esiste già"))
+                     && questions.first().contains(QDir::toNativeSeparators(name)),
+                 qPrintable(questions.first()));
+        QCOMPARE(choosers, 2);
+        QCOMPARE(chosen, QString());
+    } else {
+        QCOMPARE(questions, QStringList());
+        QCOMPARE(chosen, name);
+    }
 }
 
 QTEST_MAIN(TstFileDialogs)

@@ -14,6 +14,7 @@
 
 #include <QSet>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QtTest>
 
 using namespace ProjectFileRules;
@@ -32,6 +33,8 @@ private slots:
     void saveFolder();
     void saveName_data();
     void saveName();
+    void linkNames_data();
+    void linkNames();
     void plainName_data();
     void plainName();
     void messagesOfAFailedName();
@@ -117,6 +120,74 @@ void TstProjectFileRules::saveName()
     const NameCheck check = checkSaveName(path, allowSame, QStringLiteral("/p/Own.orv"));
     QCOMPARE(check.result, expected);
     QCOMPARE(check.invalidChars, invalid);
+}
+
+void TstProjectFileRules::linkNames_data()
+{
+    QTest::addColumn<QString>("at");       // what lies at the name
+    QTest::addColumn<QString>("opened");   // what the project was opened through
+    QTest::addColumn<eNameCheck>("expected");
+    // Another name than the project's.
+    QTest::newRow("a link to another file") << "link" << "" << eNameLink;
+    QTest::newRow("a dangling link") << "dangling" << "" << eNameLink;
+    // The project's own name.
+    QTest::newRow("the project's own name made a link since it was opened")
+        << "link" << "plain" << eNameLink;
+    QTest::newRow("the link the project was opened through") << "link" << "link" << eNameOk;
+    QTest::newRow("the link the project was opened through, since led to another file")
+        << "link" << "link, led elsewhere" << eNameLink;
+    QTest::newRow("another link to the file the project was opened through") << "link" << "another link" << eNameLink;
+    QTest::newRow("a plain file") << "file" << "" << eNameOk;
+}
+
+// A name that is a link is refused, judged by what the project was opened
+// through, not by its name: only the link it was opened through, while it
+// leads to the same file, is taken.
+void TstProjectFileRules::linkNames()
+{
+    QFETCH(QString, at);
+    QFETCH(QString, opened);
+    QFETCH(eNameCheck, expected);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("Own.orv"));
+    const QString project = dir.filePath(QStringLiteral("Vero.orv"));
+    const QString letter = dir.filePath(QStringLiteral("lettera.txt"));
+    for (const QString &file : {project, letter}) {
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+    }
+    QOrvandoFileWriter::OpenedLink through;
+    if (opened == QLatin1String("plain")) {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.close();
+        through = QOrvandoFileWriter::OpenedLink::of(path);
+        QVERIFY(through.isEmpty());
+        QVERIFY(QFile::remove(path));
+    } else if (opened == QLatin1String("another link")) {
+        const QString other = dir.filePath(QStringLiteral("Altro.orv"));
+        QVERIFY(QFile::link(project, other));
+        through = QOrvandoFileWriter::OpenedLink::of(other);
+    } else if (opened.startsWith(QLatin1String("link"))) {
+        QVERIFY(QFile::link(project, path));
+        through = QOrvandoFileWriter::OpenedLink::of(path);
+        QVERIFY(!through.isEmpty());
+        QVERIFY(QFile::remove(path));
+    }
+    if (at == QLatin1String("file")) {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+    } else if (at == QLatin1String("dangling")) {
+        QVERIFY(QFile::link(dir.filePath(QStringLiteral("nessuno.orv")), path));
+    } else {
+        const bool toProject = opened == QLatin1String("link") || opened == QLatin1String("another link");
+        QVERIFY(QFile::link(toProject ? project : letter, path));
+    }
+    const QString projectPath = opened.isEmpty() ? dir.filePath(QStringLiteral("Progetto.orv")) : path;
+    const NameCheck check = checkSaveName(path, true, projectPath, through);
+    QCOMPARE(check.result, expected);
+    QCOMPARE(check.path, expected == eNameLink ? path : QString());
 }
 
 void TstProjectFileRules::plainName_data()

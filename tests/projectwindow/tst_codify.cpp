@@ -190,19 +190,39 @@ void TstCodify::checkAgainstProject(const QCodedProgram &program)
 void TstCodify::codifiedToEachTarget_data()
 {
     QTest::addColumn<int>("target");
-    QTest::newRow("hard disk") << 0;
-    QTest::newRow("machine") << 1;
-    QTest::newRow("USB drive") << 2;
+    QTest::addColumn<QString>("at"); // what lies at the program's name there
+    QTest::newRow("hard disk") << 0 << QString();
+    QTest::newRow("machine") << 1 << QString();
+    QTest::newRow("USB drive") << 2 << QString();
+    // A link there is replaced by the program: the file it points to keeps
+    // its bytes, and nothing is made where a dangling one points.
+    QTest::newRow("hard disk, its name a link to another file") << 0 << "link";
+    QTest::newRow("USB drive, its name a dangling link") << 2 << "dangling";
 }
 
 void TstCodify::codifiedToEachTarget()
 {
     QFETCH(int, target);
+    QFETCH(QString, at);
     const QString name = QStringLiteral("DEMO-Rombi.cod");
     const QString hdd = m_targets.filePath(QStringLiteral("hdd"));
     const QString usb = m_targets.filePath(QStringLiteral("usb"));
     const QString sys = m_targets.filePath(QStringLiteral("sys"));
     QVERIFY(QDir().mkpath(hdd) && QDir().mkpath(usb) && QDir().mkpath(sys + QStringLiteral("/sdz")));
+    const QString elsewhere = m_targets.filePath(QStringLiteral("altrove"));
+    QVERIFY(QDir().mkpath(elsewhere));
+    const QString letter = elsewhere + QStringLiteral("/lettera.txt");
+    const QString nowhere = elsewhere + QStringLiteral("/nessuno.cod");
+    const QByteArray letterBytes("the user's letter\n");
+    if (!at.isEmpty()) {
+        QFile f(letter);
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(letterBytes);
+        f.close();
+        const QString link = (target == 0 ? hdd : usb) + QLatin1Char('/') + name;
+        QFile::remove(link);
+        QVERIFY(QFile::link(at == QLatin1String("link") ? letter : nowhere, link));
+    }
     QFile flag(sys + QStringLiteral("/sdz/removable"));
     QVERIFY(flag.open(QIODevice::WriteOnly));
     flag.write("1\n");
@@ -236,11 +256,20 @@ void TstCodify::codifiedToEachTarget()
     } else {
         destination = (target == 0 ? hdd : usb) + QLatin1Char('/') + name;
         QCOMPARE(m_child->codedDestination(), destination);
-        QCOMPARE(startSeen, target == 0 ? QDir::homePath() : usb);
+        // The hard disk's chooser starts where the last export went.
+        QCOMPARE(startSeen, target == 2 ? usb : at.isEmpty() ? QDir::homePath() : hdd);
         QVERIFY2(m_infos.value(0).contains(QDir::toNativeSeparators(destination)), qPrintable(m_infos.join('|')));
         // Moved, not copied.
         const QString source = target == 0 ? codeCod() + name : machine() + QStringLiteral("/Code/D3P/Cod/") + name;
         QVERIFY(!QFileInfo::exists(source));
+    }
+    if (!at.isEmpty()) {
+        QVERIFY(!QFileInfo(destination).isSymLink());
+        QCOMPARE(QDir(elsewhere).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot),
+                 QStringList{QStringLiteral("lettera.txt")});
+        QFile f(letter);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), letterBytes);
     }
     QCodedProgram program;
     QString error;

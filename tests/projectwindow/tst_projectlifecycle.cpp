@@ -972,7 +972,8 @@ void TstProjectLifeCycle::saveAsIntoAFolderThatRefusesSaysWhy()
 
 // "Salva con nome" onto a name that is a link: refused with a message that
 // names it, and asked again; the file it points to keeps its bytes, and
-// nothing is made where a dangling link points.
+// nothing is made where a dangling link points. (A dangling link is asked
+// about first, as any name taken: "Sì" here.)
 void TstProjectLifeCycle::saveAsOntoALink_data()
 {
     QTest::addColumn<bool>("dangling");
@@ -999,6 +1000,7 @@ void TstProjectLifeCycle::saveAsOntoALink()
     QVERIFY(QFile::link(other, target));
 
     m_advisors.clear();
+    m_questionAnswer = 0;
     m_saveAnswers << target << QString(); // refused, then given up
     QVERIFY(!w->saveAs());
     QCOMPARE(w->currentFile(), path);

@@ -1,7 +1,8 @@
 // The one atomic file writer: a write lands whole or not at all, durable or
 // as a working copy, and a failure comes back as a reason naming the file;
 // a scratch file of a new name is written in place, and a failure leaves
-// nothing under the name.
+// nothing under the name; a link at the name is replaced, not written
+// through, but for the link a project was opened through.
 #include <QtTest>
 
 #include "../orvcom/fulldisk.h"
@@ -29,8 +30,10 @@ private slots:
     void killedWriterLeavesTheOldOrTheNewFile_data();
     void killedWriterLeavesTheOldOrTheNewFile();
     void permissionsAreThoseAsked();
-    void replacedFileKeepsItsModeAndLinks_data();
-    void replacedFileKeepsItsModeAndLinks();
+    void replacedFileKeepsItsMode_data();
+    void replacedFileKeepsItsMode();
+    void linkAtTheNameIsReplaced_data();
+    void linkAtTheNameIsReplaced();
     void newFileGetsTheUsualMode();
     void scratchWritesANewNameInPlace_data();
     void scratchWritesANewNameInPlace();
@@ -302,31 +305,168 @@ void TstFileWriter::permissionsAreThoseAsked()
     QVERIFY(QFile::permissions(path) & QFileDevice::ReadOwner);
 }
 
-void TstFileWriter::replacedFileKeepsItsModeAndLinks_data()
+void TstFileWriter::replacedFileKeepsItsMode_data()
 {
     allSyncs();
 }
 
-// A name that is a link: the file it points to is replaced, the link stays,
-// and the file keeps its mode.
-void TstFileWriter::replacedFileKeepsItsModeAndLinks()
+// A file replaced keeps its mode.
+void TstFileWriter::replacedFileKeepsItsMode()
 {
 #ifdef Q_OS_UNIX
     QFETCH(Writer::Sync, sync);
     QTemporaryDir dir;
-    const QString real = dir.filePath(QStringLiteral("vero.bin"));
-    const QString link = dir.filePath(QStringLiteral("collegamento.bin"));
-    QVERIFY(put(real, "vecchio"));
+    const QString path = dir.filePath(QStringLiteral("vero.bin"));
+    QVERIFY(put(path, "vecchio"));
     const auto mode = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup;
-    QVERIFY(QFile::setPermissions(real, mode));
-    QVERIFY(QFile::link(real, link));
-    QCOMPARE(Writer::write(link, QByteArray("nuovo"), sync), QString());
-    QVERIFY(QFileInfo(link).isSymLink());
-    QCOMPARE(readAll(real), QByteArray("nuovo"));
+    QVERIFY(QFile::setPermissions(path, mode));
+    QCOMPARE(Writer::write(path, QByteArray("nuovo"), sync), QString());
+    QCOMPARE(readAll(path), QByteArray("nuovo"));
     // Owner, group and others (the "user" bits depend on who runs the test).
-    QCOMPARE(int(QFile::permissions(real) & 0x7077), int(mode));
-    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::System),
-             QStringList({QStringLiteral("collegamento.bin"), QStringLiteral("vero.bin")}));
+    QCOMPARE(int(QFile::permissions(path) & 0x7077), int(mode));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::System | QDir::Hidden),
+             QStringList{QStringLiteral("vero.bin")});
+#else
+    QSKIP("file modes are a Unix matter here");
+#endif
+}
+
+void TstFileWriter::linkAtTheNameIsReplaced_data()
+{
+    QTest::addColumn<QString>("how"); // write, moveInto, linkInto, copy
+    QTest::addColumn<Writer::Sync>("sync");
+    QTest::addColumn<QString>("at"); // what lies at the name
+    const struct
+    {
+        const char *how;
+        Writer::Sync sync;
+        const char *said;
+    } ways[] = {{"write", Writer::Durable, "write, durable"},
+                {"write", Writer::WorkingCopy, "write, working copy"},
+                {"write", Writer::Scratch, "write, scratch"},
+                {"moveInto", Writer::Durable, "moveInto"},
+                {"linkInto", Writer::Durable, "linkInto"},
+                {"copy", Writer::WorkingCopy, "copy"}};
+    for (const auto &way : ways) {
+        QTest::addRow("%s: a link to another file", way.said) << way.how << way.sync << "link";
+        QTest::addRow("%s: a dangling link", way.said) << way.how << way.sync << "dangling";
+        QTest::addRow("%s: a link to a folder", way.said) << way.how << way.sync << "folder link";
+    }
+    // The content is written after the name was looked at: the name made a
+    // link meanwhile is replaced all the same.
+    for (const Writer::Sync sync : {Writer::Durable, Writer::WorkingCopy, Writer::Scratch})
+        QTest::addRow("write, %s: a file made a link while the content is written",
+                      sync == Writer::Durable ? "durable" : sync == Writer::WorkingCopy ? "working copy" : "scratch")
+            << "write" << sync << "swapped";
+    // The link a project was opened through: written through while it still
+    // leads to the file read, replaced once it leads elsewhere.
+    QTest::newRow("write: the link the project was opened through") << "write" << Writer::Durable << "opened";
+    QTest::newRow("write: the link the project was opened through, since led to another file")
+        << "write" << Writer::Durable << "opened, led elsewhere";
+    QTest::newRow("write: another link to the file the project was opened through")
+        << "write" << Writer::Durable << "opened, another link";
+}
+
+// A name that is a link, or becomes one while the content is written: the
+// link is replaced by the new file; the file it leads to keeps its bytes and
+// nothing is made where a dangling link points; nothing is left beside. The
+// one exception is the link a project was opened through, while it still
+// leads to the file read: that file is written and keeps its mode, the link
+// stays.
+void TstFileWriter::linkAtTheNameIsReplaced()
+{
+#ifdef Q_OS_UNIX
+    QFETCH(QString, how);
+    QFETCH(Writer::Sync, sync);
+    QFETCH(QString, at);
+    QTemporaryDir dir;
+    const QString elsewhere = dir.filePath(QStringLiteral("altrove"));
+    QVERIFY(QDir().mkpath(elsewhere));
+    const QString letter = elsewhere + QStringLiteral("/lettera.txt");
+    const QString project = elsewhere + QStringLiteral("/progetto.bin");
+    const QByteArray letterBytes("the user's letter\n");
+    QVERIFY(put(letter, letterBytes));
+    QVERIFY(put(project, "il progetto"));
+    const auto mode = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup;
+    QVERIFY(QFile::setPermissions(project, mode));
+    const QString name = dir.filePath(QStringLiteral("nome.bin"));
+    Writer::OpenedLink opened;
+    bool through = false;
+    if (at == QLatin1String("link")) {
+        QVERIFY(QFile::link(letter, name));
+    } else if (at == QLatin1String("dangling")) {
+        QVERIFY(QFile::link(elsewhere + QStringLiteral("/nessuno.txt"), name));
+    } else if (at == QLatin1String("folder link")) {
+        QVERIFY(QFile::link(elsewhere, name));
+    } else if (at == QLatin1String("swapped")) {
+        QVERIFY(put(name, "vecchio"));
+    } else if (at == QLatin1String("opened")) {
+        QVERIFY(QFile::link(project, name));
+        opened = Writer::OpenedLink::of(name);
+        through = true;
+    } else if (at == QLatin1String("opened, led elsewhere")) {
+        QVERIFY(QFile::link(project, name));
+        opened = Writer::OpenedLink::of(name);
+        QVERIFY(QFile::remove(name));
+        QVERIFY(QFile::link(letter, name));
+    } else {
+        const QString other = dir.filePath(QStringLiteral("altro-nome.bin"));
+        QVERIFY(QFile::link(project, other));
+        opened = Writer::OpenedLink::of(other);
+        QVERIFY(QFile::link(project, name));
+    }
+    QCOMPARE(opened.isEmpty(), !at.startsWith(QLatin1String("opened")));
+    const QStringList elsewhereBefore = QDir(elsewhere).entryList(QDir::AllEntries | QDir::System | QDir::Hidden
+                                                                  | QDir::NoDotAndDotDot);
+    const QStringList hereBefore = QDir(dir.path()).entryList(QDir::AllEntries | QDir::System | QDir::Hidden
+                                                              | QDir::NoDotAndDotDot);
+
+    const QByteArray bytes("nuovo");
+    QString error;
+    if (how == QLatin1String("write")) {
+        error = Writer::write(
+            name,
+            [&](QIODevice &d) {
+                if (at == QLatin1String("swapped") && !(QFile::remove(name) && QFile::link(letter, name)))
+                    return false;
+                return d.write(bytes) == bytes.size();
+            },
+            {}, sync, nullptr, opened);
+    } else if (how == QLatin1String("moveInto")) {
+        const QString source = dir.filePath(QStringLiteral("pronto.tmp"));
+        QVERIFY(put(source, bytes));
+        error = Writer::moveInto(source, name, sync);
+        QVERIFY(!QFileInfo::exists(source));
+    } else if (how == QLatin1String("linkInto")) {
+        const QString existing = dir.filePath(QStringLiteral("pronto.tmp"));
+        QVERIFY(put(existing, bytes));
+        error = Writer::linkInto(existing, name, sync);
+        QVERIFY(QFile::remove(existing));
+    } else {
+        QBuffer source;
+        source.setData(bytes);
+        QVERIFY(source.open(QIODevice::ReadOnly));
+        error = Writer::copy(source, name, sync);
+    }
+    QCOMPARE(error, QString());
+
+    // What the link led to, and the folder it lies in, as they were.
+    QCOMPARE(QDir(elsewhere).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot),
+             elsewhereBefore);
+    QCOMPARE(readAll(letter), letterBytes);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot),
+             hereBefore);
+    if (through) {
+        QVERIFY(QFileInfo(name).isSymLink());
+        QCOMPARE(QFileInfo(name).symLinkTarget(), project);
+        QCOMPARE(readAll(project), bytes);
+        QCOMPARE(int(QFile::permissions(project) & 0x7077), int(mode));
+    } else {
+        QVERIFY(!QFileInfo(name).isSymLink());
+        QVERIFY(QFileInfo(name).isFile());
+        QCOMPARE(readAll(name), bytes);
+        QCOMPARE(readAll(project), QByteArray("il progetto"));
+    }
 #else
     QSKIP("links are a Unix matter here");
 #endif
@@ -401,8 +541,8 @@ void TstFileWriter::moveIntoReplacesByTheSameRules_data()
     bothSyncs();
 }
 
-// A finished file moved into a name: through a link, keeping the replaced
-// file's mode; a folder in the way is refused and the source stays.
+// A finished file moved into a name: keeping the replaced file's mode; a
+// folder in the way is refused and the source stays.
 void TstFileWriter::moveIntoReplacesByTheSameRules()
 {
     QFETCH(Writer::Sync, sync);
@@ -413,16 +553,10 @@ void TstFileWriter::moveIntoReplacesByTheSameRules()
     QVERIFY(put(real, "vecchio"));
     const auto mode = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadOther;
     QVERIFY(QFile::setPermissions(real, mode));
-    QString target = real;
-#ifdef Q_OS_UNIX
-    target = dir.filePath(QStringLiteral("collegamento.bin"));
-    QVERIFY(QFile::link(real, target));
-#endif
-    QCOMPARE(Writer::moveInto(source, target, sync), QString());
+    QCOMPARE(Writer::moveInto(source, real, sync), QString());
     QVERIFY(!QFileInfo::exists(source));
     QCOMPARE(readAll(real), QByteArray("nuovo"));
     QCOMPARE(int(QFile::permissions(real) & 0x7077), int(mode));
-    QCOMPARE(QFileInfo(target).isSymLink(), target != real);
 
     const QString folder = dir.filePath(QStringLiteral("cartella"));
     QVERIFY(QDir().mkpath(folder));
