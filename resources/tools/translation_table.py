@@ -1660,3 +1660,10 @@ T.update({
 T.update({
 "Il comando non può essere spostato fuori dal disegno: il rango %1 non è tra 1 e %2.": ("The command cannot be moved off the drawing: rank %1 is not between 1 and %2.", "El comando no puede desplazarse fuera del dibujo: el rango %1 no está entre 1 y %2.", "命令不能移出图案：第 %1 行不在 1 到 %2 之间。"),
 })
+# The archive folder packed only as an entry of the archive root, never through a link.
+T.update({
+"La cartella archivio %1 è un collegamento, che non viene seguito: il progetto porta solo i file della sua cartella. Togli il collegamento, poi salva di nuovo.": ("The archive folder %1 is a link, which is not followed: the project carries only the files of its own folder. Remove the link, then save again.", "La carpeta de archivo %1 es un enlace, que no se sigue: el proyecto lleva solo los archivos de su propia carpeta. Quita el enlace y guarda de nuevo.", "归档文件夹 %1 是一个链接，不会被跟随：项目只携带其自身文件夹中的文件。请删除该链接，然后再次保存。"),
+"La cartella archivio %1 non è una cartella: il progetto porta solo i file della sua cartella. Togli quanto ne ha preso il posto, poi salva di nuovo.": ("The archive folder %1 is not a folder: the project carries only the files of its own folder. Remove what has taken its place, then save again.", "La carpeta de archivo %1 no es una carpeta: el proyecto lleva solo los archivos de su propia carpeta. Quita lo que ha ocupado su lugar y guarda de nuevo.", "归档文件夹 %1 不是文件夹：项目只携带其自身文件夹中的文件。请删除占据其位置的内容，然后再次保存。"),
+"Impossibile leggere la cartella archivio %1: %2": ("Cannot read the archive folder %1: %2", "No se puede leer la carpeta de archivo %1: %2", "无法读取归档文件夹 %1：%2"),
+"Impossibile leggere la cartella archivio %1": ("Cannot read the archive folder %1", "No se puede leer la carpeta de archivo %1", "无法读取归档文件夹 %1"),
+})
