@@ -1105,17 +1105,26 @@ void TstAppProjectCycle::archiveLockOfAnother()
         const QByteArray record = endedProcessRecord();
         QVERIFY(!record.isEmpty());
         std::atomic<bool> stop{false};
+        // A leftover record, nothing, a FIFO, nothing, each for a moment,
+        // over and over: a look by name finds nothing there, and the FIFO
+        // comes before the open by name.
         std::thread swapper([&]() {
             while (!stop) {
                 if (plant(QFile::decodeName(fileName), record))
                     ::rename(fileName.constData(), lockName.constData());
+                std::this_thread::sleep_for(std::chrono::microseconds(200));
+                ::unlink(lockName.constData());
+                std::this_thread::sleep_for(std::chrono::microseconds(200));
                 if (::mkfifo(fifoName.constData(), 0600) == 0)
                     ::rename(fifoName.constData(), lockName.constData());
+                std::this_thread::sleep_for(std::chrono::microseconds(400));
+                ::unlink(lockName.constData());
+                std::this_thread::sleep_for(std::chrono::microseconds(200));
             }
         });
         QProcess child;
         child.start(QCoreApplication::applicationFilePath(),
-                    {QStringLiteral("--archive"), root, name, QStringLiteral("300")});
+                    {QStringLiteral("--archive"), root, name, QStringLiteral("1000")});
         QVERIFY(child.waitForStarted(30000));
         // A hang has no event to wait for: a bound far above what the opens
         // take (milliseconds each, also under ASan on a loaded machine).
