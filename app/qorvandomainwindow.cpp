@@ -675,7 +675,7 @@ void QOrvandoMainWindow::cleanProjectArchive()
     // An archive folder that is a link out of the machine folder is left
     // alone: its sub-folders are not ours to remove. Judged from the folder
     // opened, which is the one emptied.
-    if (!root.isInside(machine))
+    if (!root.isInside(QOrvandoRegistry::machinePath()))
         return;
     QList<QFolderHandle::Entry> entries;
     if (!root.entries(&entries))

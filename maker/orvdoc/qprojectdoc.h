@@ -162,7 +162,8 @@ public:
     // another program since), which stays as it is.
     static void releaseArchLock(std::unique_ptr<QLockHandle> lock);
     // Deletes the archive folder; only a folder named "..._arch<n>" directly
-    // inside the archive root is ever deleted.
+    // inside the archive root is ever deleted, opened as an entry of the
+    // root and emptied through that descriptor (a link there stays: false).
     bool deleteProjArch(const QString &archRoot = QString());
     // Packs the archive folder's files into the project (before a write):
     // as many as the file may carry beside its modules and its blocks of a
