@@ -20,6 +20,7 @@
 #include "qorvandoregistry.h"
 #include "qprojectdoc.h"
 #include "qprojectimage.h"
+#include "qfolderhandle.h"
 #include "qunheldlock.h"
 #include "tools.h"
 
@@ -37,6 +38,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QProcess>
+#include <QSet>
 #include <QSharedMemory>
 #include <QSignalMapper>
 #include <QStandardPaths>
@@ -190,6 +192,10 @@ void QOrvandoMainWindow::refuseStartFileThatIsNoFile()
     // for good on a FIFO, reads for ever from a link to an endless device,
     // and fails on a folder with nothing said: so each is looked at first,
     // before anything opens it. A missing one is made as usual.
+    // The settings' locks are the toolkit's own (QSettings takes them with
+    // QLockFile by name, beside the settings files in the user's own
+    // configuration folder): nothing here can take them another way, so
+    // they are only looked at, before the settings are first read.
     for (const QString &path : startFiles()) {
         // A lock is made by name and never through a link: a link there,
         // dangling or not, held the settings' lock for good and ended the
@@ -306,6 +312,12 @@ void QOrvandoMainWindow::takeSingleInstanceLock()
     const QString folder = singleInstanceFolder();
     if (!folder.isEmpty()) {
         const QString keyFile = folder + QLatin1Char('/') + singleInstanceKey();
+        // Still a QLockFile, handed its path after the look by name of
+        // refuseStartFileThatIsNoFile, unlike the archive and project locks
+        // (QLockHandle): its folder is the user's runtime folder, which the
+        // toolkit keeps owned by the user and closed to everyone else
+        // (mode 0700), or a test's own home, so no other user or program of
+        // a shared machine folder can swap anything in between there.
         m_pInstanceLock = std::make_unique<QLockFile>(keyFile + QStringLiteral(".lock"));
         // Only a holder that is gone makes the lock stale, not its age: a
         // window kept for long is still there. (A lock file that no process
@@ -654,40 +666,67 @@ void QOrvandoMainWindow::cleanProjectArchive()
     if (!isMachineFolder(machine))
         return;
     const QString archive = machine + QOrvandoCom::projectArchFolder();
-    // An archive folder that is a link out of the machine folder is left
-    // alone: its sub-folders are not ours to remove.
-    if (!QOrvandoCom::isInsideMachinePath(archive))
-        return;
-    QDir dir(archive);
-    if (!dir.exists()) {
-        QDir().mkpath(archive);
+    QFolderHandle root = QFolderHandle::open(archive, true);
+    if (!root.isOpen()) {
+        if (root.error() == ENOENT)
+            QDir().mkpath(archive);
         return;
     }
+    // An archive folder that is a link out of the machine folder is left
+    // alone: its sub-folders are not ours to remove. Judged from the folder
+    // opened, which is the one emptied.
+    if (!root.isInside(QOrvandoRegistry::machinePath()))
+        return;
+    QList<QFolderHandle::Entry> entries;
+    if (!root.entries(&entries))
+        return;
+    // One bound over every number: a lock another program is making is
+    // waited for a moment, all numbers together; a guard another keeps is
+    // an answer (someone is judging that lock), never a wait.
+    const QDeadlineTimer numbers(QProjectDoc::archLockBoundMs);
+    QSet<QString> names;
+    for (const QFolderHandle::Entry &e : std::as_const(entries))
+        names.insert(e.name);
+    const QString lockExt = QStringLiteral(".lock");
     // Sub-folders are the archives of projects left open by an earlier run;
-    // links are not followed.
-    const QStringList folders =
-        dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks | QDir::Hidden, QDir::Unsorted);
-    for (const QString &name : folders) {
-        const QString sub = archive + QLatin1Char('/') + name;
+    // links are not followed. A folder at the lock of another folder is no
+    // archive: it keeps that folder, as any lock that is no lock file does.
+    for (const QFolderHandle::Entry &e : std::as_const(entries)) {
+        if (e.kind != QFolderHandle::eKindFolder
+            || (e.name.endsWith(lockExt) && names.contains(e.name.chopped(lockExt.size()))))
+            continue;
+        const QString sub = archive + QLatin1Char('/') + e.name;
         // Not every sub-folder is left over: a project open in another
         // program sharing the machine folder (another user, another host)
         // holds the lock beside its folder, and its folder is the only copy
         // of the files it will pack at its next save. That folder stays; a
-        // lock nobody holds goes with its folder.
-        const QString lock = QProjectDoc::archLockPath(sub);
-        if (QUnheldLock::kindOf(lock) == QUnheldLock::eKindFile && !QUnheldLock::removeUnheld(lock))
+        // lock nobody holds goes. The folder is emptied under its lock,
+        // taken here as the open takes it, so no open takes that number
+        // meanwhile. Unlike a plain clean-up of every sub-folder, a lock
+        // that is no lock file (a FIFO, a link, a folder) keeps its folder
+        // too, as it keeps the number from the open: it was counted as held
+        // by nobody here and held at the open.
+        bool heldElsewhere = false;
+        std::unique_ptr<QLockHandle> lock = QProjectDoc::lockArchFolder(sub, &heldElsewhere, numbers);
+        if (heldElsewhere)
             continue;
-        emptyFolder(sub);
-        QDir().rmdir(sub);
+        // Emptied of its files and removed through one descriptor, opened
+        // as an entry of the archive root's without following a link: a
+        // folder swapped for a link after a look by name lost the files of
+        // the folder the link leads to.
+        const QFolderHandle folder = root.openSub(e.name);
+        if (folder.isOpen() && folder.removeFiles())
+            root.removeEmptySub(e.name, folder);
+        QProjectDoc::releaseArchLock(std::move(lock));
     }
     // The lock of a folder that is gone, nobody holding it, is left over too.
-    const QStringList locks = dir.entryList({QStringLiteral("*_arch*.lock")}, QDir::Files | QDir::NoSymLinks | QDir::Hidden,
-                                            QDir::Unsorted);
-    for (const QString &name : locks) {
-        const QString lock = archive + QLatin1Char('/') + name;
-        const QString folder = lock.chopped(QStringLiteral(".lock").size());
-        if (ProjectFileRules::archiveNumber(folder) >= 0 && !QFileInfo::exists(folder))
-            QUnheldLock::removeUnheld(lock);
+    for (const QFolderHandle::Entry &e : std::as_const(entries)) {
+        if (e.kind != QFolderHandle::eKindFile || !e.name.endsWith(lockExt))
+            continue;
+        const QString lock = archive + QLatin1Char('/') + e.name;
+        const QString folder = lock.chopped(lockExt.size());
+        if (ProjectFileRules::archiveNumber(folder) >= 0 && !names.contains(QFileInfo(folder).fileName()))
+            QUnheldLock::removeUnheld(lock, numbers);
     }
 }
 
@@ -717,14 +756,16 @@ void QOrvandoMainWindow::emptyFolder(const QString &folder)
 {
     // An empty path would be the working folder; nothing outside the
     // machine folder is ever emptied.
-    if (folder.isEmpty() || !QOrvandoCom::isInsideMachinePath(folder))
+    if (folder.isEmpty())
         return;
-    QDir dir(folder);
-    if (!dir.exists())
+    // Opened once without following a link, judged and emptied through that
+    // descriptor: a folder judged by its name and emptied by path lost the
+    // files of the folder a link swapped in meanwhile leads to. A missing
+    // folder is not created.
+    const QFolderHandle dir = QFolderHandle::open(folder);
+    if (!dir.isOpen() || !dir.isInside(QOrvandoRegistry::machinePath()))
         return;
-    const QStringList files = dir.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Unsorted);
-    for (const QString &name : files)
-        QFile::remove(folder + QLatin1Char('/') + name);
+    dir.removeFiles();
 }
 
 // ---- start dialog

@@ -13,7 +13,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QLockFile>
 #include <QMainWindow>
 
 QProjectHost::QProjectHost(QWidget *parent, Qt::WindowFlags flags)

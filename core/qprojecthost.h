@@ -21,7 +21,7 @@
 #include <memory>
 
 class QDrawingToolState;
-class QLockFile;
+class QLockHandle;
 class QMainWindow;
 class QWaitCursor;
 
@@ -77,7 +77,7 @@ protected:
 
     // The advisory lock beside the project's archive folder, held while
     // the folder lives (QProjectDoc::lockArchFolder); moves with the folder.
-    std::unique_ptr<QLockFile> m_pArchiveLock;
+    std::unique_ptr<QLockHandle> m_pArchiveLock;
     // Why the folder could not be made at the open; empty when it was.
     QString m_strArchiveFolderError;
 };

@@ -45,7 +45,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
-#include <QLockFile>
 #include <QMainWindow>
 #include <QStatusBar>
 
@@ -438,7 +437,7 @@ void QProjectChildWindow::renameProjectArchive()
         return; // the project keeps its folder
     // The lock goes with the folder: the new one is held before the folder
     // moves, the old one let go after.
-    std::unique_ptr<QLockFile> lock = QProjectDoc::lockArchFolder(target);
+    std::unique_ptr<QLockHandle> lock = QProjectDoc::lockArchFolder(target);
     if (!lock || !QDir().rename(old, target)) {
         QProjectDoc::releaseArchLock(std::move(lock));
         return; // the project keeps its folder, and its lock
@@ -520,12 +519,12 @@ bool QProjectChildWindow::restoreArchiveFolder(const QString &source, QString *w
         return false;
     }
     // Its lock may have gone with it.
-    if (!m_pArchiveLock || QUnheldLock::kindOf(QProjectDoc::archLockPath(folder)) != QUnheldLock::eKindFile)
+    if (!m_pArchiveLock || !m_pArchiveLock->isStillAt())
         holdArchiveLock();
     if (disk.refProjectArchive()->extractFiles(folder, why))
         return true;
     // Short of a file, the folder would be packed as the whole archive.
-    QDir(folder).removeRecursively();
+    projectDoc()->deleteProjArch(root);
     return false;
 }
 

@@ -8,6 +8,7 @@
 #include <QSysInfo>
 #include <QThread>
 
+#include <atomic>
 #include <cerrno>
 
 #ifdef Q_OS_UNIX
@@ -18,6 +19,8 @@
 #endif
 
 namespace {
+
+std::atomic<quint64> pauses{0};
 
 #ifdef Q_OS_UNIX
 bool sameFile(const QString &path, quint64 dev, quint64 ino)
@@ -99,9 +102,14 @@ std::unique_ptr<QLockHandle> QLockHandle::create(const QString &path, int *error
 
 std::unique_ptr<QLockHandle> QLockHandle::takeGuard(const QString &path, int waitMs, int *fault, qint64 *size)
 {
+    return takeGuard(path, QDeadlineTimer(waitMs), fault, size);
+}
+
+std::unique_ptr<QLockHandle> QLockHandle::takeGuard(const QString &path, const QDeadlineTimer &deadline, int *fault,
+                                                    qint64 *size)
+{
     if (fault)
         *fault = QUnheldLock::eFaultNone;
-    const QDeadlineTimer deadline(waitMs);
     for (;;) {
         int error = 0;
         if (std::unique_ptr<QLockHandle> made = create(path, &error))
@@ -152,7 +160,7 @@ std::unique_ptr<QLockHandle> QLockHandle::takeGuard(const QString &path, int wai
 #endif
         if (deadline.hasExpired())
             return nullptr;
-        QThread::msleep(20);
+        pause(20);
     }
 }
 
@@ -172,4 +180,15 @@ void QLockHandle::letGo()
         ::close(m_fd);
 #endif
     m_fd = -1;
+}
+
+void QLockHandle::pause(int ms)
+{
+    ++pauses;
+    QThread::msleep(ulong(qMax(0, ms)));
+}
+
+quint64 QLockHandle::pausesSoFar()
+{
+    return pauses.load();
 }

@@ -14,6 +14,7 @@
 
 #include "orvcomglobal.h"
 
+#include <QDeadlineTimer>
 #include <QString>
 
 #include <memory>
@@ -35,6 +36,11 @@ public:
     // file (a QUnheldLock::eFault), *size its size.
     static std::unique_ptr<QLockHandle> takeGuard(const QString &path, int waitMs, int *fault = nullptr,
                                                   qint64 *size = nullptr);
+    // The same, waiting until deadline at most: one that has expired
+    // already takes it at once or answers at once (a guard another process
+    // keeps means someone is judging that lock right now).
+    static std::unique_ptr<QLockHandle> takeGuard(const QString &path, const QDeadlineTimer &deadline,
+                                                  int *fault = nullptr, qint64 *size = nullptr);
 
     // Whether the name still stands for the file this handle keeps.
     bool isStillAt() const;
@@ -44,6 +50,12 @@ public:
 
     // This process's record, as QLockFile writes it.
     static QByteArray ownRecord();
+
+    // Waits of the lock code (for a guard, for a lock just made), each
+    // waiting a moment; how many this process made so far. What a pass
+    // over many locks waited is told by counting, not by a clock.
+    static void pause(int ms);
+    static quint64 pausesSoFar();
 
 private:
     QLockHandle() = default;

@@ -215,28 +215,47 @@ bool QUnheldLock::isHeld(const QString &path)
 #endif
 }
 
-bool QUnheldLock::removeUnheld(const QString &path)
+namespace {
+
+bool removeUnheldUnder(const QString &path, const QDeadlineTimer &guardDeadline, const QDeadlineTimer &madeDeadline)
 {
     // The guard is taken as QLockHandle takes it: QLockFile, handed a guard
     // that is there, read it and took the guard's own guard, at every level.
-    const std::unique_ptr<QLockHandle> guard = QLockHandle::takeGuard(guardOf(path), 2000);
+    const std::unique_ptr<QLockHandle> guard = QLockHandle::takeGuard(QUnheldLock::guardOf(path), guardDeadline);
     if (!guard)
         return false;
-    for (int round = 0;; ++round) {
-        const Look l = look(path);
+    for (;;) {
+        const QUnheldLock::Look l = QUnheldLock::look(path);
         if (!l.exists)
             return true;
-        if (l.fault != eFaultNone)
+        if (l.fault != QUnheldLock::eFaultNone)
             return false;
         if (l.held)
             return false;
         // A holder makes the file first and locks it next: an empty file
         // made this very moment may be one whose holder is about to lock
-        // it. It is judged once it is older than that moment.
-        if (l.size == 0 && l.ageMs < kJustMadeMs && round < 40) {
-            QThread::msleep(50);
+        // it. It is judged once it is older than that moment; past the
+        // deadline it counts as held.
+        if (l.size == 0 && l.ageMs < kJustMadeMs) {
+            if (madeDeadline.hasExpired())
+                return false;
+            QLockHandle::pause(50);
             continue;
         }
-        return removeLooked(path, l);
+        return QUnheldLock::removeLooked(path, l);
     }
+}
+
+} // namespace
+
+bool QUnheldLock::removeUnheld(const QString &path)
+{
+    // Here something waits for the lock (the start): a guard held by
+    // another is waited for a while, a lock just made as long as it may be.
+    return removeUnheldUnder(path, QDeadlineTimer(2000), QDeadlineTimer(2 * kJustMadeMs));
+}
+
+bool QUnheldLock::removeUnheld(const QString &path, const QDeadlineTimer &deadline)
+{
+    return removeUnheldUnder(path, QDeadlineTimer(0), deadline);
 }

@@ -10,6 +10,7 @@
 
 #include "orvcomglobal.h"
 
+#include <QDeadlineTimer>
 #include <QString>
 
 class ORVCOM_EXPORT QUnheldLock
@@ -80,4 +81,10 @@ public:
     // over at once never remove each other's new lock; the guard is taken
     // as QLockHandle takes it, never by QLockFile.
     static bool removeUnheld(const QString &path);
+    // The same where nothing waits for that lock (a number to skip, a
+    // folder to keep): a guard another process keeps is the answer at once
+    // (someone is judging that lock: it stays, false); a lock just made,
+    // empty and not yet locked, is waited for until deadline, one bound
+    // over every lock of a pass, then counted held.
+    static bool removeUnheld(const QString &path, const QDeadlineTimer &deadline);
 };

@@ -7,6 +7,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include "qorvandofilewriter.h"
+#include "qfolderhandle.h"
+
+#include <algorithm>
+#include <cerrno>
 
 namespace {
 constexpr quint32 kMaxModules = 1u << 16;
@@ -103,32 +107,56 @@ bool QProjectArchive::importFolder(const QString &folder, qint64 room, QString *
         return false;
     };
     QMap<QString, QByteArray> packed;
-    QDir dir(folder);
-    if (!folder.isEmpty() && dir.exists()) {
-        QFileInfoList files;
+    const QString native = QDir::toNativeSeparators(QDir::cleanPath(folder));
+    // The folder is opened once, as an entry of the folder it lies in and
+    // without following a link, and read through that descriptor only: a
+    // folder swapped for a link to a user's folder while the project was
+    // open packed the user's files (a private key) in place of the
+    // project's own, with no word.
+    const QFileInfo where(QDir::cleanPath(folder));
+    const QFolderHandle dir = folder.isEmpty() ? QFolderHandle()
+                                               : QFolderHandle::open(where.absolutePath(), true).openSub(where.fileName());
+    if (!folder.isEmpty() && !dir.isOpen() && dir.error() != ENOENT) {
+        if (dir.error() == ELOOP)
+            return fail(tr("La cartella archivio %1 è un collegamento, che non viene seguito: il progetto porta solo "
+                           "i file della sua cartella. Togli il collegamento, poi salva di nuovo.")
+                            .arg(native));
+        if (dir.error() == ENOTDIR)
+            return fail(tr("La cartella archivio %1 non è una cartella: il progetto porta solo i file della sua "
+                           "cartella. Togli quanto ne ha preso il posto, poi salva di nuovo.")
+                            .arg(native));
+        return fail(tr("Impossibile leggere la cartella archivio %1: %2").arg(native, qt_error_string(dir.error())));
+    }
+    if (dir.isOpen()) {
+        QList<QFolderHandle::Entry> entries;
+        if (!dir.entries(&entries))
+            return fail(tr("Impossibile leggere la cartella archivio %1").arg(native));
+        std::sort(entries.begin(), entries.end(),
+                  [](const QFolderHandle::Entry &a, const QFolderHandle::Entry &b) { return a.name < b.name; });
+        QList<QFolderHandle::Entry> files;
         qint64 total = 0;
         // What the file cannot carry would be dropped by this write and gone
         // with the folder at the close: it stops the write, named with its
         // path so that the user can move it. A link is not followed.
         QStringList refused;
         int unnamed = 0;
-        const QFileInfoList entries = dir.entryInfoList(
-            QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
-        for (const QFileInfo &fi : entries) {
+        for (const QFolderHandle::Entry &e : std::as_const(entries)) {
             QString why;
-            if (fi.isSymLink())
+            if (e.kind == QFolderHandle::eKindLink)
                 why = tr("è un collegamento, che non viene seguito");
-            else if (fi.isDir())
+            else if (e.kind == QFolderHandle::eKindFolder)
                 why = tr("è una cartella: il progetto porta solo i file posti direttamente nella cartella archivio");
-            else if (!fi.isFile())
+            else if (e.kind != QFolderHandle::eKindFile)
                 why = tr("non è un file ordinario");
-            else if (!isSafeName(fi.fileName()))
+            else if (!isSafeName(e.name))
                 why = tr("il nome contiene un carattere non ammesso (\\ : * ? \" < > | o un carattere di controllo)");
             if (why.isEmpty()) {
-                files += fi;
-                total += fi.size();
+                files += e;
+                total += e.size;
             } else if (refused.size() < kNamedEntries) {
-                refused += QStringLiteral("%1: %2").arg(shownName(QDir::toNativeSeparators(fi.absoluteFilePath())), why);
+                refused += QStringLiteral("%1: %2").arg(shownName(QDir::toNativeSeparators(where.absoluteFilePath()
+                                                                                           + QLatin1Char('/') + e.name)),
+                                                        why);
             } else {
                 ++unnamed;
             }
@@ -150,12 +178,16 @@ bool QProjectArchive::importFolder(const QString &folder, qint64 room, QString *
                             .arg(total)
                             .arg(maxFiles())
                             .arg(qMax<qint64>(0, room)));
-        for (const QFileInfo &fi : std::as_const(files)) {
-            QFile f(fi.absoluteFilePath());
-            const QByteArray data = f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-            if (!f.isOpen() || data.size() != fi.size())
-                return fail(tr("Impossibile leggere il file %1").arg(QDir::toNativeSeparators(fi.absoluteFilePath())));
-            packed.insert(fi.fileName(), data);
+        qint64 left = qMax<qint64>(0, room);
+        for (const QFolderHandle::Entry &e : std::as_const(files)) {
+            QByteArray data;
+            // What changed since it was listed (grown, swapped for a link)
+            // is not read: the save says so and packs nothing.
+            if (!dir.readFile(e.name, left, &data))
+                return fail(tr("Impossibile leggere il file %1")
+                                .arg(QDir::toNativeSeparators(where.absoluteFilePath() + QLatin1Char('/') + e.name)));
+            left -= data.size();
+            packed.insert(e.name, data);
         }
     }
     m_files = packed;

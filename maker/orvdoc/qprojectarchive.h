@@ -63,7 +63,9 @@ public:
     // isSafeName refuses: each named with its path), when a file cannot be
     // read, or there are more than maxFiles() of them or more than `room`
     // bytes (what the allowance of maxTotalBytes() leaves beside what else
-    // the file carries: see read). A missing folder packs nothing.
+    // the file carries: see read). A missing folder packs nothing; a folder
+    // that is a link, or no folder, is refused: it is opened once as an
+    // entry of the folder above it and read through that descriptor only.
     bool importFolder(const QString &folder, qint64 room = maxTotalBytes(), QString *error = nullptr);
     // Forgets the files (not the modules): for when a folder holds them.
     void clearFiles() { m_files.clear(); }

@@ -6,15 +6,17 @@
 #include "qorvdocwriter.h"
 #include "qorvandocom.h"
 #include "qorvandoregistry.h"
+#include "qfolderhandle.h"
+#include "qlockhandle.h"
 #include "qunheldlock.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QLockFile>
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <cerrno>
 #include <vector>
 
 namespace {
@@ -186,7 +188,7 @@ QString QProjectDoc::defaultArchRoot()
 }
 
 bool QProjectDoc::createProjArch(const QString &projectPath, const QString &archRoot, QString *error,
-                                 std::unique_ptr<QLockFile> *lock)
+                                 std::unique_ptr<QLockHandle> *lock)
 {
     auto fail = [error](const QString &why) {
         if (error)
@@ -202,6 +204,9 @@ bool QProjectDoc::createProjArch(const QString &projectPath, const QString &arch
     if (!QOrvandoCom::isSafePathName(name))
         name = QStringLiteral("project");
     QDir dir(root);
+    // One bound over every number looked at: a number whose lock another
+    // program keeps, or whose guard another is judging, is skipped at once.
+    const QDeadlineTimer numbers(archLockBoundMs);
     for (int n = 1; n < 100000; ++n) {
         const QString folder = name + QStringLiteral("_arch") + QString::number(n);
         if (dir.exists(folder))
@@ -210,7 +215,7 @@ bool QProjectDoc::createProjArch(const QString &projectPath, const QString &arch
         // empties it. A folder whose lock another holder keeps is that
         // holder's, though it is gone: never shared.
         bool heldElsewhere = false;
-        std::unique_ptr<QLockFile> held = lockArchFolder(dir.filePath(folder), &heldElsewhere);
+        std::unique_ptr<QLockHandle> held = lockArchFolder(dir.filePath(folder), &heldElsewhere, numbers);
         if (heldElsewhere || dir.exists(folder))
             continue;
         if (!dir.mkdir(folder))
@@ -220,7 +225,7 @@ bool QProjectDoc::createProjArch(const QString &projectPath, const QString &arch
             // A folder short of a file must not become the archive: the
             // next write packs the folder and would lose that file. The
             // project keeps its packed archive as it came.
-            QDir(dir.filePath(folder)).removeRecursively();
+            QFolderHandle::open(root, true).removeTree(folder);
             return fail(why);
         }
         setProjArchDir(dir.filePath(folder));
@@ -243,60 +248,46 @@ QString QProjectDoc::archLockPath(const QString &archFolder)
     return archFolder.isEmpty() ? QString() : QDir::cleanPath(archFolder) + QStringLiteral(".lock");
 }
 
-std::unique_ptr<QLockFile> QProjectDoc::lockArchFolder(const QString &archFolder, bool *heldElsewhere)
+std::unique_ptr<QLockHandle> QProjectDoc::lockArchFolder(const QString &archFolder, bool *heldElsewhere,
+                                                         const QDeadlineTimer &deadline)
 {
     if (heldElsewhere)
         *heldElsewhere = false;
     const QString path = archLockPath(archFolder);
     if (path.isEmpty())
         return nullptr;
-    // QLockFile reads what lies at its path and at its guard: a FIFO there
-    // would wait for good. Such a thing keeps the number from being used.
-    if (QUnheldLock::faultOf(path) != QUnheldLock::eFaultNone
-        || QUnheldLock::faultOf(QUnheldLock::guardOf(path)) != QUnheldLock::eFaultNone) {
-        if (heldElsewhere)
-            *heldElsewhere = true;
-        return nullptr;
+    // Made create-exclusive, following no link, as the project's own lock
+    // is (QLockHandle), never by QLockFile: handed a path after a look by
+    // name, QLockFile opened and read what lay there by then, and a FIFO
+    // put there in between froze the open for good. What lies there
+    // already is judged from one open (QUnheldLock::look): a leftover
+    // nobody keeps goes, anything else keeps the number from being used.
+    for (int round = 0; round < 2; ++round) {
+        int error = 0;
+        if (std::unique_ptr<QLockHandle> lock = QLockHandle::create(path, &error))
+            return lock;
+        if (error != EEXIST)
+            return nullptr; // the archive root takes no lock file
+        const QUnheldLock::Look l = QUnheldLock::look(path);
+        // Gone since the create: made again at once.
+        if (!l.exists)
+            continue;
+        // No lock file, or one another holder keeps. Its guard held by
+        // another process is an answer too, not a wait: someone is judging
+        // that lock right now.
+        if (round > 0 || l.fault != QUnheldLock::eFaultNone || l.held || !QUnheldLock::removeUnheld(path, deadline))
+            break;
     }
-    // QLockFile is never handed a lock that is there: its stale path read it
-    // by name and took the guard's own guard by name, level after level, so
-    // a FIFO some guards down froze the load. One nobody keeps locked goes
-    // first, judged from one open (QUnheldLock); one that stays is another's.
-    if (QUnheldLock::kindOf(path) == QUnheldLock::eKindFile)
-        QUnheldLock::removeUnheld(path);
-    if (QUnheldLock::kindOf(path) != QUnheldLock::eKindMissing) {
-        if (heldElsewhere)
-            *heldElsewhere = true;
-        return nullptr;
-    }
-    auto lock = std::make_unique<QLockFile>(path);
-    // Only a holder that is gone makes it stale, not its age: a project
-    // stays open for days.
-    lock->setStaleLockTime(0);
-    if (lock->tryLock(0))
-        return lock;
     if (heldElsewhere)
-        *heldElsewhere = lock->error() == QLockFile::LockFailedError;
+        *heldElsewhere = true;
     return nullptr;
 }
 
-void QProjectDoc::releaseArchLock(std::unique_ptr<QLockFile> lock)
+void QProjectDoc::releaseArchLock(std::unique_ptr<QLockHandle> lock)
 {
-    if (!lock)
-        return;
-    // QLockFile lets go by deleting the file at its path: one that is no
-    // longer this program's record is not deleted; its handle, kept, holds
-    // only the old file.
-    qint64 pid = 0;
-    QString host;
-    QString program;
-    const QString path = lock->fileName();
-    if (QUnheldLock::kindOf(path) != QUnheldLock::eKindFile || !lock->getLockInfo(&pid, &host, &program)
-        || pid != QCoreApplication::applicationPid()) {
-        static auto *const kept = new std::vector<std::unique_ptr<QLockFile>>;
-        kept->push_back(std::move(lock));
-        return;
-    }
+    // The handle removes its file only while the name still stands for it:
+    // one that is no longer this program's (removed by hand, perhaps taken
+    // by another program since) stays as it is, never read by name.
     lock.reset();
 }
 
@@ -308,12 +299,15 @@ bool QProjectDoc::deleteProjArch(const QString &archRoot)
     const QFileInfo fi(m_archDir);
     // Only our own folder: directly inside the archive root, named like one we make.
     if (root.isEmpty() || !archNamePattern().match(fi.fileName()).hasMatch()
-        || QDir::cleanPath(fi.absolutePath()) != QDir::cleanPath(QFileInfo(root).absoluteFilePath())
-        || fi.isSymLink())
+        || QDir::cleanPath(fi.absolutePath()) != QDir::cleanPath(QFileInfo(root).absoluteFilePath()))
         return false;
-    if (!fi.exists())
-        return true;
-    return QDir(m_archDir).removeRecursively();
+    // Looked at and removed through one descriptor, an entry of the archive
+    // root's own, never by its name again: a folder swapped for a link
+    // after a look by name had the tree it leads to removed.
+    const QFolderHandle rootFolder = QFolderHandle::open(root, true);
+    if (!rootFolder.isOpen())
+        return rootFolder.error() == ENOENT;
+    return rootFolder.removeTree(fi.fileName());
 }
 
 bool QProjectDoc::importProjArch(QString *error)

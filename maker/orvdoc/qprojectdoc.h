@@ -18,6 +18,7 @@
 #include "orvdocglobal.h"
 #include "projviewplane.h"
 
+#include <QDeadlineTimer>
 #include <QImage>
 #include <QList>
 #include <QPair>
@@ -28,13 +29,12 @@
 
 #include <memory>
 
-class QLockFile;
-
 #include "qcommand.h"
 #include "qdatavellali.h"
 #include "qdatavellknit.h"
 #include "qdocheader.h"
 #include "qdocinfo.h"
+#include "qlockhandle.h"
 #include "qmachineinfo.h"
 #include "qmatrixpixel.h"
 #include "qmglcaricodoc.h"
@@ -137,24 +137,33 @@ public:
     // (lockArchFolder) is handed there, held; a number whose lock another
     // holder keeps is never taken, even when its folder is gone.
     bool createProjArch(const QString &projectPath, const QString &archRoot = QString(), QString *error = nullptr,
-                        std::unique_ptr<QLockFile> *lock = nullptr);
+                        std::unique_ptr<QLockHandle> *lock = nullptr);
     // The advisory lock of an archive folder lies beside it in the archive
     // root, "<folder>.lock" (never inside: a write packs every entry there).
     // Its holder keeps it as long as the folder lives, so that the start of
     // another program sharing the machine folder leaves the folder alone.
-    // It is a QLockFile, as the single-instance lock is: QUnheldLock tells a
-    // held one from one left over.
+    // It is kept as the project's own lock is (QLockHandle: QLockFile's
+    // record and advisory lock), so QUnheldLock tells a held one from one
+    // left over.
     static QString archLockPath(const QString &archFolder);
+    // How long a pass over many archive numbers (the open, the start's
+    // clean-up) waits at most, all numbers together, for a lock just made
+    // by another program; a guard another program keeps is never waited for.
+    static constexpr int archLockBoundMs = 2000;
     // The lock of a folder taken; null when it cannot be (held elsewhere,
-    // or something that is no lock file lies there), *heldElsewhere then
-    // true when another holder keeps it or that thing stands in its place.
-    static std::unique_ptr<QLockFile> lockArchFolder(const QString &archFolder, bool *heldElsewhere = nullptr);
+    // its guard kept by another program, or something that is no lock file
+    // lies there), *heldElsewhere then true; null with it false when the
+    // archive root takes no lock file. A leftover nobody keeps is taken
+    // over. deadline: see archLockBoundMs.
+    static std::unique_ptr<QLockHandle> lockArchFolder(const QString &archFolder, bool *heldElsewhere = nullptr,
+                                                       const QDeadlineTimer &deadline = QDeadlineTimer(archLockBoundMs));
     // Lets go of a lock that lockArchFolder took: its file goes, unless it
     // is no longer this program's (removed by hand, perhaps taken by
     // another program since), which stays as it is.
-    static void releaseArchLock(std::unique_ptr<QLockFile> lock);
+    static void releaseArchLock(std::unique_ptr<QLockHandle> lock);
     // Deletes the archive folder; only a folder named "..._arch<n>" directly
-    // inside the archive root is ever deleted.
+    // inside the archive root is ever deleted, opened as an entry of the
+    // root and emptied through that descriptor (a link there stays: false).
     bool deleteProjArch(const QString &archRoot = QString());
     // Packs the archive folder's files into the project (before a write):
     // as many as the file may carry beside its modules and its blocks of a

@@ -28,6 +28,8 @@
 #include "qorvandomessagebox.h"
 #include "qorvandoregistry.h"
 #include "orvdoctags.h"
+#include "qlockhandle.h"
+#include "qunheldlock.h"
 #include "qprojectdoc.h"
 
 #include <QDockWidget>
@@ -44,6 +46,7 @@
 #include <QDir>
 #include <QFile>
 #include <QScopedPointer>
+#include <QScopeGuard>
 
 #include <atomic>
 #include <cerrno>
@@ -86,6 +89,8 @@ private slots:
     void saveAsOverItsOwnNameLooksAtTheLock();
     void importOntoATargetThatIsHeld_data();
     void importOntoATargetThatIsHeld();
+    void archiveLockOfAnother_data();
+    void archiveLockOfAnother();
 
 private:
     QProjectChildWindow *active() const { return qobject_cast<QProjectChildWindow *>(m_window->activeChild()); }
@@ -1051,6 +1056,164 @@ void TstAppProjectCycle::importOntoATargetThatIsHeld()
     }
 }
 
+// The lock beside a project's archive folder, "<folder>.lock" in the archive
+// root, as another program sharing the machine folder leaves it:
+// - swapped between a leftover record and a FIFO while the open runs: an
+//   open handed the name to QLockFile after a look by name, which then read
+//   the FIFO and waited for good (each open runs in a child process here,
+//   where a hang ends the row);
+// - leftovers nobody holds whose guards another program keeps (it is judging
+//   them right now), at the open and at the start's clean-up: each number
+//   waited 2 s for its guard, the start and the open stalling for 2 s a
+//   number. Now no wait at all (counted: no pause taken), the number
+//   skipped, the folder kept;
+// - a FIFO, a link or a folder at the lock at the start's clean-up: counted
+//   as held by nobody, its folder was emptied, while the open counts it as
+//   held and skips the number. The folder stays, and what lies at the lock.
+void TstAppProjectCycle::archiveLockOfAnother_data()
+{
+    QTest::addColumn<QString>("when");  // "open" or "clean-up"
+    QTest::addColumn<QString>("kind");  // at each lock: "swapped", "guard held", or a plantKind
+    QTest::addColumn<int>("numbers");   // how many archive numbers have one
+
+    QTest::newRow("a FIFO swapped in while the open runs") << "open" << "swapped" << 1;
+    QTest::newRow("five numbers whose guards another program keeps, at the open") << "open" << "guard held" << 5;
+    QTest::newRow("ten numbers whose guards another program keeps, at the start's clean-up")
+        << "clean-up" << "guard held" << 10;
+    QTest::newRow("a FIFO at the lock, at the start's clean-up") << "clean-up" << "fifo" << 1;
+    QTest::newRow("a dangling link at the lock, at the start's clean-up") << "clean-up" << "dangling link" << 1;
+    QTest::newRow("a folder at the lock, at the start's clean-up") << "clean-up" << "folder" << 1;
+}
+
+void TstAppProjectCycle::archiveLockOfAnother()
+{
+    QFETCH(QString, when);
+    QFETCH(QString, kind);
+    QFETCH(int, numbers);
+    const QString root = QProjectDoc::defaultArchRoot();
+    QVERIFY(!root.isEmpty());
+    QVERIFY(QDir().mkpath(root));
+    static int run = 0;
+    const QString name = QStringLiteral("Altrui%1.orv").arg(++run);
+    const auto folderOf = [&](int n) { return root + QLatin1Char('/') + name + QStringLiteral("_arch%1").arg(n); };
+
+    if (kind == QLatin1String("swapped")) {
+        const QString lockPath = QProjectDoc::archLockPath(folderOf(1));
+        const QByteArray lockName = QFile::encodeName(lockPath);
+        const QByteArray fileName = QFile::encodeName(m_dir.filePath(QStringLiteral("arch-swap-file")));
+        const QByteArray fifoName = QFile::encodeName(m_dir.filePath(QStringLiteral("arch-swap-fifo")));
+        const QByteArray record = endedProcessRecord();
+        QVERIFY(!record.isEmpty());
+        std::atomic<bool> stop{false};
+        // A leftover record, nothing, a FIFO, nothing, each for a moment,
+        // over and over: a look by name finds nothing there, and the FIFO
+        // comes before the open by name.
+        std::thread swapper([&]() {
+            while (!stop) {
+                if (plant(QFile::decodeName(fileName), record))
+                    ::rename(fileName.constData(), lockName.constData());
+                std::this_thread::sleep_for(std::chrono::microseconds(200));
+                ::unlink(lockName.constData());
+                std::this_thread::sleep_for(std::chrono::microseconds(200));
+                if (::mkfifo(fifoName.constData(), 0600) == 0)
+                    ::rename(fifoName.constData(), lockName.constData());
+                std::this_thread::sleep_for(std::chrono::microseconds(400));
+                ::unlink(lockName.constData());
+                std::this_thread::sleep_for(std::chrono::microseconds(200));
+            }
+        });
+        QProcess child;
+        child.start(QCoreApplication::applicationFilePath(),
+                    {QStringLiteral("--archive"), root, name, QStringLiteral("1000")});
+        QVERIFY(child.waitForStarted(30000));
+        // A hang has no event to wait for: a bound far above what the opens
+        // take (milliseconds each, also under ASan on a loaded machine).
+        const bool ended = child.waitForFinished(60000);
+        if (!ended) {
+            child.kill();
+            child.waitForFinished(30000);
+        }
+        stop = true;
+        swapper.join();
+        clear(lockPath);
+        QVERIFY2(ended, "the open hung on an archive lock swapped for a FIFO");
+        QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(child.exitCode(), 0);
+        return;
+    }
+
+    // What lies at each number's lock, and a folder with a file for each.
+    std::vector<std::unique_ptr<QProcess>> holders;
+    const auto cleanUp = qScopeGuard([&] {
+        for (auto &holder : holders) {
+            holder->kill();
+            holder->waitForFinished();
+        }
+        for (int n = 1; n <= numbers; ++n) {
+            const QString lock = QProjectDoc::archLockPath(folderOf(n));
+            clear(QUnheldLock::guardOf(lock));
+            clear(lock);
+            QDir(folderOf(n)).removeRecursively();
+        }
+    });
+    for (int n = 1; n <= numbers; ++n) {
+        const QString lock = QProjectDoc::archLockPath(folderOf(n));
+        if (when == QLatin1String("clean-up"))
+            QVERIFY(plant(folderOf(n) + QStringLiteral("/modulo.bmp"), "BM1234") || (QDir().mkpath(folderOf(n))
+                    && plant(folderOf(n) + QStringLiteral("/modulo.bmp"), "BM1234")));
+        if (kind == QLatin1String("guard held")) {
+            // A leftover nobody holds, whose guard a live process keeps.
+            QVERIFY(plant(lock, endedProcessRecord()));
+            holders.push_back(std::make_unique<QProcess>());
+            QVERIFY(holdLock(*holders.back(), QUnheldLock::guardOf(lock)));
+        } else {
+            QVERIFY(plantKind(kind, lock));
+        }
+    }
+    const mode_t planted = kindAt(QProjectDoc::archLockPath(folderOf(1)));
+    const quint64 pauses = QLockHandle::pausesSoFar();
+
+    if (when == QLatin1String("open")) {
+        QProjectDoc project;
+        std::unique_ptr<QLockHandle> lock;
+        QString why;
+        QVERIFY2(project.createProjArch(root + QLatin1Char('/') + name, QString(), &why, &lock), qPrintable(why));
+        // Every number someone else is judging is skipped, none waited for.
+        QCOMPARE(project.getProjArchDir(), folderOf(numbers + 1));
+        QVERIFY(lock);
+        QCOMPARE(QLockHandle::pausesSoFar(), pauses);
+        QVERIFY(project.deleteProjArch());
+        QProjectDoc::releaseArchLock(std::move(lock));
+        QVERIFY(!QFileInfo::exists(QProjectDoc::archLockPath(folderOf(numbers + 1))));
+    } else {
+        m_window->cleanProjectArchive();
+        QCOMPARE(QLockHandle::pausesSoFar(), pauses);
+        // Every folder stays with its file, and what lies at its lock.
+        for (int n = 1; n <= numbers; ++n)
+            QCOMPARE(contentOf(folderOf(n) + QStringLiteral("/modulo.bmp")), QByteArray("BM1234"));
+    }
+    for (int n = 1; n <= numbers; ++n)
+        QCOMPARE(kindAt(QProjectDoc::archLockPath(folderOf(n))), planted);
+}
+
+// Run again as "--archive <archive root> <project name> <n>", the program
+// makes the project's archive folder n times (its lock taken, the folder
+// removed and the lock let go again): an open that hangs ends there, not in
+// the test.
+int archiveInChild(const QString &root, const QString &project, int times)
+{
+    for (int i = 0; i < times; ++i) {
+        QProjectDoc doc;
+        std::unique_ptr<QLockHandle> lock;
+        QString why;
+        if (!doc.createProjArch(project, root, &why, &lock))
+            return 2;
+        doc.deleteProjArch(root);
+        QProjectDoc::releaseArchLock(std::move(lock));
+    }
+    return 0;
+}
+
 // Run again as "--lock <project> <n>", the program opens the project's lock
 // n times (a QFileSharing each, closed again) and prints whether the last
 // open was read-only: an open that hangs ends there, not in the test.
@@ -1069,6 +1232,11 @@ int lockInChild(const QString &path, int times)
 
 int main(int argc, char **argv)
 {
+    if (argc == 5 && qstrcmp(argv[1], "--archive") == 0) {
+        QCoreApplication app(argc, argv);
+        return archiveInChild(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]),
+                              QByteArray(argv[4]).toInt());
+    }
     if (argc == 4 && qstrcmp(argv[1], "--lock") == 0) {
         QCoreApplication app(argc, argv);
         return lockInChild(QString::fromLocal8Bit(argv[2]), QByteArray(argv[3]).toInt());

@@ -15,6 +15,7 @@
 #include "qorvandomdiarea.h"
 #include "qorvandomessagebox.h"
 #include "qorvandoregistry.h"
+#include "qprojectdoc.h"
 
 #include <QCloseEvent>
 #include <QGraphicsScene>
@@ -26,6 +27,14 @@
 #include <QDir>
 #include <QFile>
 #include <QScopedPointer>
+
+#include <atomic>
+#include <cstdio>
+#include <thread>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -126,6 +135,8 @@ private slots:
     void cleanUpCreatesMissingArchive();
     void archiveLinkedOutsideIsLeftAlone();
     void emptyFolderStaysInsideMachine();
+    void folderSwappedForALinkWhileEmptied_data();
+    void folderSwappedForALinkWhileEmptied();
     void noCleanUpWithoutMachine();
     void defaultFoldersSetOnlyWhenEmpty();
 
@@ -592,6 +603,76 @@ void TstAppStartup::emptyFolderStaysInsideMachine()
     // A missing folder is not created.
     w.emptyFolder(machineRoot() + QStringLiteral("/Nothing"));
     QVERIFY(!QFileInfo::exists(machineRoot() + QStringLiteral("/Nothing")));
+}
+
+void TstAppStartup::folderSwappedForALinkWhileEmptied_data()
+{
+    QTest::addColumn<QString>("way");
+    QTest::newRow("the start's clean-up") << "start";
+    QTest::newRow("a project's close") << "close";
+    QTest::newRow("a code folder emptied") << "code";
+}
+
+// A folder the program empties, exchanged for a link to a user's folder
+// (files of the same names in it, a private key among them) by another
+// process over and over while it is emptied, here a thread's doing. Looked
+// at by name and emptied by path, the user's files went through the link
+// in many rounds; emptied through the descriptor of the folder looked at,
+// the user's folder stays whole in every round.
+void TstAppStartup::folderSwappedForALinkWhileEmptied()
+{
+    QFETCH(QString, way);
+    const QString m = machineRoot();
+    const QString folder = way == QLatin1String("code") ? m + QStringLiteral("/Code/Dis")
+                                                        : m + QStringLiteral("/ProjectArch/segreti.orv_arch1");
+    // The link waits beside the machine folder, where nothing is emptied.
+    const QString swap = m_machineDir->path() + QStringLiteral("/scambio");
+    QTemporaryDir user;
+    QVERIFY(user.isValid());
+    const QStringList names = {QStringLiteral("id_ed25519"), QStringLiteral("a.pat"), QStringLiteral("b.pat"),
+                               QStringLiteral("c.pat"), QStringLiteral("d.pat"), QStringLiteral("e.pat")};
+    QOrvandoMainWindow w(&m_scene);
+    const QByteArray folderName = QFile::encodeName(folder);
+    const QByteArray swapName = QFile::encodeName(swap);
+    // Whatever lies at a name goes: the link itself, or the folder.
+    const auto clear = [](const QString &at) {
+        if (QFileInfo(at).isSymLink())
+            QFile::remove(at);
+        else
+            QDir(at).removeRecursively();
+    };
+    constexpr int rounds = 300;
+    int lostRounds = 0;
+    for (int round = 0; round < rounds; ++round) {
+        for (const QString &name : names)
+            QVERIFY(testsupport::writeFile(user.filePath(name)));
+        for (const QString &name : names)
+            QVERIFY(testsupport::writeFile(folder + QLatin1Char('/') + name));
+        QVERIFY(QFile::link(user.path(), swap));
+        std::atomic<bool> stop{false};
+        std::thread swapper([&]() {
+            while (!stop)
+                ::renameat2(AT_FDCWD, folderName.constData(), AT_FDCWD, swapName.constData(), RENAME_EXCHANGE);
+        });
+        if (way == QLatin1String("start")) {
+            w.cleanProjectArchive();
+        } else if (way == QLatin1String("close")) {
+            QProjectDoc project;
+            project.setProjArchDir(folder);
+            project.deleteProjArch();
+        } else {
+            w.cleanMachineCodeFolders();
+        }
+        stop = true;
+        swapper.join();
+        if (QDir(user.path()).entryList(QDir::Files).size() != names.size())
+            ++lostRounds;
+        clear(folder);
+        clear(swap);
+    }
+    QVERIFY2(lostRounds == 0, qPrintable(QStringLiteral("the user's files went in %1 rounds of %2")
+                                             .arg(lostRounds)
+                                             .arg(rounds)));
 }
 
 void TstAppStartup::noCleanUpWithoutMachine()

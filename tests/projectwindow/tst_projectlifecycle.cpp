@@ -189,6 +189,7 @@ private slots:
     void archiveFolderGoneAtTheSave();
     void archiveFolderLockFollowsTheFolder();
     void readOnlyProjectWithoutItsFolderKeepsItsArchive();
+    void archiveFolderSwappedForALink();
     void loadRefusals_data();
     void loadRefusals();
     void newerBlocksUpToTheLimitAreSavedBack();
@@ -1605,6 +1606,62 @@ void TstProjectLifeCycle::archiveFolderLockFollowsTheFolder()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!QFileInfo::exists(moved));
     QVERIFY(!QFileInfo::exists(QProjectDoc::archLockPath(moved)));
+}
+
+// The archive folder replaced by a link to a user's folder (a private key in
+// it) while the project is open: "Salva con nome" packed the user's files
+// into the project in place of its own, with no word. The folder is read
+// only as an entry of the archive root, never through a link: the save is
+// refused and says why, nothing is written, the user's folder stays as it
+// was. The link gone and the folder back, the save carries the project's
+// own files.
+void TstProjectLifeCycle::archiveFolderSwappedForALink()
+{
+    const QString path = m_dir.filePath(QStringLiteral("scambiata/progetto.orv"));
+    QVERIFY(writeProjectWithModule(path));
+    std::unique_ptr<QProjectChildWindow> w(newWindow());
+    QVERIFY(w->loadFile(path));
+    QVERIFY(w->openSharedFile(path));
+    const QString folder = w->projectDoc()->getProjArchDir();
+    QCOMPARE(contentOf(folder + QStringLiteral("/modulo.bmp")), QByteArray("BM1234"));
+    QTemporaryDir user;
+    QVERIFY(user.isValid());
+    const QByteArray key("-----BEGIN OPENSSH PRIVATE KEY-----\n");
+    {
+        QFile f(user.filePath(QStringLiteral("id_ed25519")));
+        QVERIFY(f.open(QIODevice::WriteOnly) && f.write(key) == key.size());
+    }
+    const QString aside = m_dir.filePath(QStringLiteral("scambiata/accantonata"));
+    QVERIFY(QDir().rename(folder, aside));
+    QVERIFY(QFile::link(user.path(), folder));
+
+    const QString copy = m_dir.filePath(QStringLiteral("scambiata/copia.orv"));
+    m_saveAnswers = {copy};
+    m_prompts.clear();
+    w->setModified(true, QProjectChildWindow::eModMemo);
+    QVERIFY(!w->saveAs());
+    QVERIFY(w->isModified());
+    QVERIFY(!QFileInfo::exists(copy));
+    const QString shown = lastMessage();
+    QVERIFY2(shown.contains(QDir::toNativeSeparators(folder)) && shown.contains(QStringLiteral("collegamento")),
+             qPrintable(shown));
+    QCOMPARE(QDir(user.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("id_ed25519")});
+    QCOMPARE(contentOf(user.filePath(QStringLiteral("id_ed25519"))), key);
+    // The close removes nothing through the link either.
+    QVERIFY(!w->projectDoc()->deleteProjArch());
+    QVERIFY(QFileInfo(folder).isSymLink());
+    QCOMPARE(contentOf(user.filePath(QStringLiteral("id_ed25519"))), key);
+
+    QVERIFY(QFile::remove(folder));
+    QVERIFY(QDir().rename(aside, folder));
+    m_saveAnswers = {copy};
+    QVERIFY(w->saveAs());
+    QProjectDoc back;
+    QVERIFY(QOrvandoDoc::loadProjectFile(copy, back));
+    QCOMPARE(back.refProjectArchive()->listFiles(), QStringList{QStringLiteral("modulo.bmp")});
+    QVERIFY(w->closeChild());
+    w.release(); // deletes itself on close
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 void TstProjectLifeCycle::loadRefusals_data()
