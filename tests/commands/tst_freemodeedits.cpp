@@ -146,6 +146,8 @@ private slots:
     void broughtGuideTakesItsClampsAndFeeder();
     void moveOntoATakenPlaceIsRefused_data();
     void moveOntoATakenPlaceIsRefused();
+    void layOntoATakenPlaceIsRefused_data();
+    void layOntoATakenPlaceIsRefused();
     void broughtGuideRefusedWhereItsClampLands();
     void guideLaidOnAGuideIsRefused();
     void changedGuideKeepsItsPartnersAtApply();
@@ -451,6 +453,59 @@ void TstFreeModeEdits::moveOntoATakenPlaceIsRefused()
     QCOMPARE(kept->value, 77);
     QVERIFY(feeder ? committed.hasCommandFeeder(type, from.x(), from.y())
                    : committed.hasCommandPoint(type, from.x(), from.y()));
+}
+
+// A point laid where one of its kind stands: the set took the new one in
+// its place, so a generated guide went on naming a clamp not its own, and
+// nothing recorded the one replaced. The lay is refused with the advisor of
+// a taken place, before the editor's dialog; the OK takes the project.
+void TstFreeModeEdits::layOntoATakenPlaceIsRefused_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addRow("clamp onto a generated guide's clamp") << 3;
+    QTest::addRow("stitch-motor point onto a generated one") << 0;
+    QTest::addRow("cam onto a held cam") << 1;
+}
+
+void TstFreeModeEdits::layOntoATakenPlaceIsRefused()
+{
+    QFETCH(int, type);
+    QProjectChildWindow *w = guidesWindow();
+    QVERIFY(w);
+    QProjectDoc *work = w->workProjectDoc();
+    QCommand *set = work->refCommands();
+    QPoint at(-1, -1);
+    if (type == 3) {
+        for (const auto &ln : set->listCommandPoint(2)) {
+            const QCommandDevice *g = set->refCommandPoint(2, ln.second, ln.first);
+            if (at.x() < 0 && g->userFlag == 0 && g->hasPointPinzaAp())
+                at = QPoint(g->getAgoPzAp(), g->getLinePzAp());
+        }
+    } else if (type == 0) {
+        at = QPoint(0, work->getCaricoSize() * m_nFeeds);
+    } else {
+        at = QPoint(40, 2);
+        QCommandDevice *cam = device(1, 1, at.x(), at.y());
+        cam->userFlag = 2;
+        cam->change = 1;
+        set->insertCommandPoint(1, at.x(), at.y(), cam);
+    }
+    QVERIFY(at.x() >= 0 && set->hasCommandPoint(type, at.x(), at.y()));
+    QCOMPARE(testsupport::badLinks(*set), QStringList());
+    const QCommand before(*set);
+    int dialogs = 0;
+    QDlgCmdDevice::setTestHook([&dialogs](QDlgCmdDevice &) { return ++dialogs, 1; });
+    QDlgCmdDeviceMppFree::setTestHook([&dialogs](QDlgCmdDeviceMppFree &) { return ++dialogs, 1; });
+    QDlgCmdDeviceCamFree::setTestHook([&dialogs](QDlgCmdDeviceCamFree &) { return ++dialogs, 1; });
+
+    QCmdChangePointList removed;
+    QVERIFY(!runEdit(w, ePoint, type, QStringLiteral("insert"), at, removed));
+    QCOMPARE(dialogs, 0);
+    QCOMPARE(m_advisorCases, QList<int>{int(QOrvandoMessageBox::eFreeCmdPlaceTaken)});
+    QVERIFY(*set == before);
+    QCOMPARE(testsupport::badLinks(*set), QStringList());
+    QVERIFY(w->commitFreeMode());
+    QVERIFY(w->projectDoc()->refFreeMode()->freeCommands == before);
 }
 
 // A guide brought along the line whose clamp would land on a clamp that
