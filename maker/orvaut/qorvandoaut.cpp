@@ -11,6 +11,7 @@
 #include "qprojectfreemode.h"
 #include "qprojectguisetup.h"
 
+#include <QPoint>
 #include <QSet>
 
 #include <algorithm>
@@ -439,6 +440,27 @@ void keepNamedPartners(QCommand &now, const QCommand &before, const QProjectGuiS
                         }
                 }
             }
+    // A generated guide laid again names the clamps and feeder exit it lays;
+    // one the user moved (the place it left kept free) it named before the
+    // build and no more, while that one still names the guide as its master:
+    // the guide lost its clamp or exit. It names it again, by the field that
+    // named it before.
+    constexpr int kGuide = 2;
+    for (const auto &ln : now.listCommandPoint(kGuide)) {
+        QCommandDevice *g = now.refCommandPoint(kGuide, ln.second, ln.first);
+        const QCommandDevice *was = before.refCommandPoint(kGuide, ln.second, ln.first);
+        if (!g || !was || g->userFlag != 0)
+            continue;
+        const QPoint at(ln.second, ln.first);
+        const QList<QNamedPlaces::Place> named = QNamedPlaces::of(*g, false, kGuide, setup);
+        for (const QNamedPlaces::Place &n : QNamedPlaces::of(*was, false, kGuide, setup)) {
+            const bool set = std::any_of(named.cbegin(), named.cend(),
+                                         [&n](const QNamedPlaces::Place &m) { return m.field == n.field; });
+            if (!set && QNamedPlaces::isOwned(n.field) && QNamedPlaces::standsIn(now, n)
+                && QNamedPlaces::ownedBy(now, n, at))
+                QNamedPlaces::set(*g, n.field, n.needle, n.line);
+        }
+    }
 }
 } // namespace
 

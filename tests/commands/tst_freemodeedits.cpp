@@ -769,6 +769,10 @@ void TstFreeModeEdits::leftPlaceIsNamedNoMore_data()
     QTest::addColumn<bool>("apply"); // Apply before the OK: it regenerates the generated commands
     QTest::addColumn<QString>("edit");
     QTest::newRow("generated feeder exit moved") << "feeder" << false << "move";
+    // The Apply lays the guide again, but not its clamp at the place the
+    // move left: the guide named the moved one no more.
+    QTest::newRow("generated closing clamp moved") << "clamp" << true << "move";
+    QTest::newRow("generated feeder exit moved, applied") << "feeder" << true << "move";
     QTest::newRow("generated feeder exit") << "feeder" << true << "delete";
     QTest::newRow("generated feeder exit, confirmed at once") << "feeder" << false << "delete";
     QTest::newRow("generated closing clamp") << "clamp" << true << "delete";
@@ -782,11 +786,11 @@ void TstFreeModeEdits::leftPlaceIsNamedNoMore_data()
 }
 
 // A command deleted in free mode, generated or laid there, or a generated
-// feeder exit moved, on the demo project whose yarn guides have clamps and
-// feeder exits: confirmed (after
-// an Apply, which lays the generated commands again, or at once), saved and
-// read back, no command names the place it left (the moved exit's guide
-// names it where it went), in the project's commands or in free mode's.
+// clamp or feeder exit moved, on the demo project whose yarn guides have
+// clamps and feeder exits: confirmed (after an Apply, which lays the
+// generated commands again, or at once), saved and read back, no command
+// names the place it left (the moved one's guide names it where it went),
+// in the project's commands or in free mode's.
 void TstFreeModeEdits::leftPlaceIsNamedNoMore()
 {
     QFETCH(QString, what);
@@ -853,11 +857,16 @@ void TstFreeModeEdits::leftPlaceIsNamedNoMore()
     QCOMPARE(testsupport::badLinks(set), QStringList());
     QVERIFY(runEdit(w, family, type, edit, at, removed));
     QCOMPARE(markOf(set, family, type, at), -1);
-    if (edit == QLatin1String("move")) {
-        const QCommandDevice *g = set.refCommandPoint(2, guide);
-        QVERIFY(g);
-        QCOMPARE(QPoint(g->getAgoAliExi(), g->getLineAliExi()), at + QPoint(kOffset, 0));
-    }
+    // A moved clamp or feeder exit is named by its guide where it went.
+    auto namedWhereItWent = [&](const QCommand &c) {
+        const QCommandDevice *g = c.refCommandPoint(2, guide);
+        if (!g)
+            return QPoint(-1, -1);
+        return family == eFeeder ? QPoint(g->getAgoAliExi(), g->getLineAliExi())
+                                 : QPoint(g->getAgoPzCh(), g->getLinePzCh());
+    };
+    if (edit == QLatin1String("move"))
+        QCOMPARE(namedWhereItWent(set), at + QPoint(kOffset, 0));
 
     // Applied and confirmed with the command dock, saved, read back.
     if (apply)
@@ -873,6 +882,8 @@ void TstFreeModeEdits::leftPlaceIsNamedNoMore()
     const QProjectFreeMode &saved = *reread.refFreeMode();
     QVERIFY(saved.hasData);
     QCOMPARE(markOf(saved.freeCommands, family, type, at), -1);
+    if (edit == QLatin1String("move"))
+        QCOMPARE(namedWhereItWent(saved.freeCommands), at + QPoint(kOffset, 0));
     QCOMPARE(testsupport::badLinks(saved.freeCommands), QStringList());
     QCOMPARE(testsupport::badLinks(*reread.refCommands()), QStringList());
 }
