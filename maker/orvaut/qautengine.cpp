@@ -1150,9 +1150,9 @@ QList<QAutEngine::FreeFault> QAutEngine::freeCommandFaultList(const QCommand &c,
                     }
                     if (QNamedPlaces::standsIn(c, n)) {
                         // A guide's clamps and feeder exits are its own: the
-                        // command there names it as its master. Another's,
-                        // the guide's edits (a move, a delete) took it from
-                        // its owner.
+                        // command there names it as its master. Named by
+                        // another guide too, a move or a delete of that guide
+                        // takes it from its owner.
                         if (QNamedPlaces::isOwned(n.field) && !QNamedPlaces::ownedBy(c, n, at))
                             add(keyOf("owner", n.field, n.needle, n.line),
                                 tr("Il comando punto %1 (ago %2, rango %3) nomina come %4 l'ago %5, rango %6, "
