@@ -1130,23 +1130,34 @@ void TstFreeModeEdits::okRefusesOnlyNewFaults_data()
 {
     QTest::addColumn<int>("type");  // of the point that names
     QTest::addColumn<int>("field"); // of QNamedPlaces
+    QTest::addColumn<QString>("rule"); // what is wrong with the place named
     QTest::addColumn<bool>("atEntry");
     const struct
     {
         const char *name;
         int type;
         int field;
+        const char *rule;
     } faults[] = {
-        {"a guide's clamp open", 2, QNamedPlaces::ClampOpen},
-        {"a clamp's guide", 3, QNamedPlaces::Link},
-        {"a guide's feeder exit", 2, QNamedPlaces::FeederExit},
-        {"a guide's motor exit", 2, QNamedPlaces::MotorExit},
-        {"a guide's slave clamp close", 2, QNamedPlaces::SlaveClampClose},
-        {"a cam's next hook", 1, QNamedPlaces::Next},
+        {"a guide's clamp open", 2, QNamedPlaces::ClampOpen, "empty"},
+        {"a clamp's guide", 3, QNamedPlaces::Link, "empty"},
+        {"a guide's feeder exit", 2, QNamedPlaces::FeederExit, "empty"},
+        {"a guide's motor exit", 2, QNamedPlaces::MotorExit, "empty"},
+        {"a guide's slave clamp close", 2, QNamedPlaces::SlaveClampClose, "empty"},
+        {"a cam's next hook", 1, QNamedPlaces::Next, "empty"},
+        // Whose command the place holds.
+        {"a guide's clamp open, another guide's", 2, QNamedPlaces::ClampOpen, "owner"},
+        {"a guide's clamp open, a closing one", 2, QNamedPlaces::ClampOpen, "side"},
+        {"a guide's master, itself", 2, QNamedPlaces::Master, "self"},
+        {"a clamp's master, a guide that does not name it", 3, QNamedPlaces::Master, "unnamed"},
     };
     for (const auto &f : faults) {
-        QTest::addRow("%s, named nothing at the entry: accepted", f.name) << f.type << f.field << true;
-        QTest::addRow("%s, emptied in the mode: refused", f.name) << f.type << f.field << false;
+        const QString rule = QString::fromLatin1(f.rule);
+        const char *held = rule == QLatin1String("empty") ? "named nothing" : "held";
+        QTest::addRow("%s, %s at the entry: accepted", f.name, held) << f.type << f.field << rule << true;
+        QTest::addRow("%s, %s in the mode: refused", f.name,
+                      rule == QLatin1String("empty") ? "emptied" : "made")
+            << f.type << f.field << rule << false;
     }
 }
 
@@ -1154,14 +1165,34 @@ void TstFreeModeEdits::okRefusesOnlyNewFaults()
 {
     QFETCH(int, type);
     QFETCH(int, field);
+    QFETCH(QString, rule);
     QFETCH(bool, atEntry);
     QProjectChildWindow *w = newWindow();
     QVERIFY(w);
     auto lay = [&](QCommand *set) {
         QCommandDevice *d = device(1, type, 60, 4);
         d->userFlag = 2;
-        QNamedPlaces::set(*d, QNamedPlaces::Field(field), 61, 4);
+        const QPoint named = rule == QLatin1String("self") ? QPoint(60, 4) : QPoint(61, 4);
+        QNamedPlaces::set(*d, QNamedPlaces::Field(field), named.x(), named.y());
         set->insertCommandPoint(type, 60, 4, d);
+        if (rule == QLatin1String("owner") || rule == QLatin1String("side")) {
+            // An opening clamp of another guide, or a closing one of this.
+            QCommandDevice *clamp = device(1, 3, 61, 4, 1, rule == QLatin1String("owner") ? 1 : 0);
+            clamp->userFlag = 2;
+            clamp->masterNeedle = rule == QLatin1String("owner") ? 62 : 60;
+            clamp->masterLine = 4;
+            set->insertCommandPoint(3, 61, 4, clamp);
+            if (rule == QLatin1String("owner")) {
+                QCommandDevice *other = device(1, 2, 62, 4, 2);
+                other->userFlag = 2;
+                other->setPointPzAp(61, 4);
+                set->insertCommandPoint(2, 62, 4, other);
+            }
+        } else if (rule == QLatin1String("unnamed")) {
+            QCommandDevice *guide = device(1, 2, 61, 4);
+            guide->userFlag = 2;
+            set->insertCommandPoint(2, 61, 4, guide);
+        }
     };
     if (atEntry)
         lay(w->projectDoc()->refCommands());
