@@ -276,6 +276,12 @@ QCmdChangePointList QProjectFreeModeCommands::insertCommandPoint(int type, QPoin
     QCommand *set = commands();
     if (!set)
         return {};
+    // A point laid where one of its kind stands replaced it without a word
+    // (a generated guide's clamp: the guide then named one not its own).
+    // Refused before the dialog, as a guide's lay and a move are; a cam's
+    // partner a step above stops at a taken place by itself.
+    if (refusePlaceTaken(false, type, position, {}))
+        return {};
     auto command = std::make_unique<QCommandDevice>();
     command->cmdKind = QCommandDevice::KindPoint;
     command->type = type;

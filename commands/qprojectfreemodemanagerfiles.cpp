@@ -903,6 +903,20 @@ bool QProjectFreeModeManager::reconcileGuideDevices(QFreeModeDoc *doc, int first
                 const int needle = p->getAgoAliExi();
                 const int line = p->getLineAliExi();
                 if (QCommandDevice *feeder = S->refCommandFeeder(t, needle, line)) {
+                    // Moved to the project's type over a feeder of that type
+                    // (another guide's exit), it took that one's place and
+                    // that guide named it, without a word. It is not moved:
+                    // taken out of the file and listed as the feeders whose
+                    // number the project uses.
+                    if (t2 != t && S->hasCommandFeeder(t2, needle, line)) {
+                        S->clearCommandFeeder(t, needle, line);
+                        p->clearPointAliExi();
+                        // The manual-slave copy would name the other's.
+                        if (p->getManualSlaveAgoAliEx() == needle && p->getManualSlaveLineAliEx() == line)
+                            QNamedPlaces::clear(*p, QNamedPlaces::SlaveFeederExit);
+                        feederMap[LineNeedle(line, needle)] = std::make_tuple(c, g, t, u);
+                        continue;
+                    }
                     feeder->number = u2;
                     if (t2 != t) {
                         const QCommandDevice moved = *feeder;

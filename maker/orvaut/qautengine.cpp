@@ -1041,6 +1041,8 @@ QCommand QAutEngine::automaticOnly(const QCommand &c)
 }
 
 namespace {
+constexpr int kClampPoint = 3;
+
 // What a field of QNamedPlaces is called in a fault text.
 QString fieldText(QNamedPlaces::Field f)
 {
@@ -1120,18 +1122,84 @@ QList<QAutEngine::FreeFault> QAutEngine::freeCommandFaultList(const QCommand &c,
                                                  : c.refCommandPoint(type, ln.second, ln.first);
                 if (!d)
                     continue;
+                const QPoint at(ln.second, ln.first);
+                auto keyOf = [&self](const char *what, int field, int needle, int line) {
+                    return QStringLiteral("%1:%2:%3@%4,%5")
+                        .arg(QLatin1String(what), self)
+                        .arg(field)
+                        .arg(needle)
+                        .arg(line);
+                };
                 // Every place the command names holds a command of the kind
                 // its field names: a guide's clamps only were checked, and
                 // feeder exits, a clamp's guide or a cam's partner that named
                 // an empty place were written and codified.
                 for (const QNamedPlaces::Place &n : QNamedPlaces::of(*d, feeder, type, setup)) {
-                    if (QNamedPlaces::standsIn(c, n))
+                    const QPoint named(n.needle, n.line);
+                    // A command named by itself: what the field should name
+                    // is not named at all.
+                    const bool ownKind = n.feeder == feeder && (n.type == type || n.type == QNamedPlaces::AnyFeeder);
+                    if (ownKind && named == at) {
+                        add(keyOf("self", n.field, n.needle, n.line),
+                            tr("Il comando punto %1 (ago %2, rango %3) nomina se stesso come %4")
+                                .arg(type)
+                                .arg(ln.second)
+                                .arg(ln.first + 1)
+                                .arg(fieldText(n.field)));
                         continue;
-                    const QString key = QStringLiteral("empty:%1:%2@%3,%4")
-                                            .arg(self)
-                                            .arg(int(n.field))
-                                            .arg(n.needle)
-                                            .arg(n.line);
+                    }
+                    if (QNamedPlaces::standsIn(c, n)) {
+                        // A guide's clamps and feeder exits are its own: the
+                        // command there names it as its master. Named by
+                        // another guide too, a move or a delete of that guide
+                        // takes it from its owner.
+                        if (QNamedPlaces::isOwned(n.field) && !QNamedPlaces::ownedBy(c, n, at))
+                            add(keyOf("owner", n.field, n.needle, n.line),
+                                tr("Il comando punto %1 (ago %2, rango %3) nomina come %4 l'ago %5, rango %6, "
+                                   "dove c'è %7 di un altro guidafilo")
+                                    .arg(type)
+                                    .arg(ln.second)
+                                    .arg(ln.first + 1)
+                                    .arg(fieldText(n.field))
+                                    .arg(n.needle)
+                                    .arg(n.line + 1)
+                                    .arg(kindText(n)));
+                        // A clamp opens or closes by its side: named for the
+                        // other, the machine opens the yarn where it closes it.
+                        const int side = QNamedPlaces::clampSide(n.field);
+                        if (side >= 0) {
+                            const QCommandDevice *k = c.refCommandPoint(n.type, n.needle, n.line);
+                            if (k && k->side != side)
+                                add(keyOf("side", n.field, n.needle, n.line),
+                                    (side ? tr("Il comando punto %1 (ago %2, rango %3) nomina come %4 l'ago %5, "
+                                               "rango %6, dove c'è una pinza in chiusura")
+                                          : tr("Il comando punto %1 (ago %2, rango %3) nomina come %4 l'ago %5, "
+                                               "rango %6, dove c'è una pinza in apertura"))
+                                        .arg(type)
+                                        .arg(ln.second)
+                                        .arg(ln.first + 1)
+                                        .arg(fieldText(n.field))
+                                        .arg(n.needle)
+                                        .arg(n.line + 1));
+                        }
+                        // A clamp or feeder exit whose guide does not name it
+                        // back: the guide's edits do not take it along.
+                        if (n.field == QNamedPlaces::Master && (feeder || type == kClampPoint)
+                            && !QNamedPlaces::namedBack(c, *d, feeder, type, at, setup))
+                            add(keyOf("unnamed", n.field, n.needle, n.line),
+                                (feeder ? tr("Il comando alimentatore %1 (ago %2, rango %3) nomina come %4 "
+                                             "l'ago %5, rango %6, dove il guidafilo non lo nomina")
+                                        : tr("Il comando punto %1 (ago %2, rango %3) nomina come %4 l'ago %5, "
+                                             "rango %6, dove il guidafilo non lo nomina"))
+                                    .arg(type)
+                                    .arg(ln.second)
+                                    .arg(ln.first + 1)
+                                    .arg(fieldText(n.field))
+                                    .arg(n.needle)
+                                    .arg(n.line + 1));
+                        continue;
+                    }
+                    const QString key = keyOf("empty", n.field, n.needle, n.line);
                     // A guide's clamps keep the texts users know.
                     if (!feeder && type == 2 && n.field == QNamedPlaces::ClampOpen)
                         add(key, tr("Manca la pinza in apertura del guidafilo %1 (ago %2, rango %3)")

@@ -106,7 +106,11 @@ public:
     static QCommand automaticOnly(const QCommand &c);
     // Faults of the free-mode command plane (empty: none): a command off
     // the drawing or past the last step, and a place a command names (any
-    // field of QNamedPlaces) where no command of the kind it names stands.
+    // field of QNamedPlaces) where no command of the kind it names stands,
+    // or that is the command's own; a guide's clamp or feeder exit (the
+    // manual-slave copies too) that names another place as its master, a
+    // guide's opening clamp whose side says closing or the reverse, and a
+    // clamp or feeder exit whose master is a guide that does not name it.
     static QStringList freeCommandFaults(QProjectDoc &p);
     // The same faults, each with a key that names it in any language (what
     // is wrong, the command, the field and the place), so that two checks

@@ -11,6 +11,7 @@
 #include "qprojectfreemode.h"
 #include "qprojectguisetup.h"
 
+#include <QPoint>
 #include <QSet>
 
 #include <algorithm>
@@ -441,11 +442,12 @@ void keepNamedPartners(QCommand &now, const QCommand &before, const QProjectGuiS
             }
 }
 // The reverse: a generated command built again at its place (a yarn guide)
-// named a user's command (its clamp, which the user moved). The build
-// knows the generated commands only, and left that field empty: the moved
-// clamp went on naming a guide that named it no more, and the next carry
-// or check met it so. The field names again the user's command that still
-// stands there.
+// named a user's command (its clamp or feeder exit, which the user moved).
+// The build knows the generated commands only, and left that field empty:
+// the guide lost its clamp or exit with no word, and the moved one went on
+// naming a guide that named it no more. The field names again the user's
+// command that still stands there; a guide's clamp or exit only while it
+// still names the guide as its master, never another guide's.
 void keepNamesOfUserCommands(QCommand &now, const QCommand &before, const QProjectGuiSetup *setup)
 {
     for (bool feeder : {false, true})
@@ -468,8 +470,11 @@ void keepNamesOfUserCommands(QCommand &now, const QCommand &before, const QProje
                         if (!user && (!n.feeder || n.type == QNamedPlaces::AnyFeeder || n.type == t))
                             user = n.feeder ? now.refCommandFeeder(t, n.needle, n.line)
                                             : now.refCommandPoint(t, n.needle, n.line);
-                    if (user && user->userFlag == 2)
-                        QNamedPlaces::set(*d, n.field, n.needle, n.line);
+                    if (!user || user->userFlag != 2)
+                        continue;
+                    if (QNamedPlaces::isOwned(n.field) && !QNamedPlaces::ownedBy(now, n, QPoint(ln.second, ln.first)))
+                        continue;
+                    QNamedPlaces::set(*d, n.field, n.needle, n.line);
                 }
             }
 }

@@ -5,6 +5,7 @@
 #include "qprojectguisetup.h"
 
 #include <QCoreApplication>
+#include <QPoint>
 
 namespace {
 constexpr int kMotor = 0;
@@ -130,4 +131,63 @@ QString QNamedPlaces::fieldName(Field field)
         return QCoreApplication::translate("QNamedPlaces", "uscita motore");
     }
     return QString();
+}
+
+bool QNamedPlaces::isOwned(Field field)
+{
+    switch (field) {
+    case ClampOpen:
+    case ClampClose:
+    case FeederExit:
+    case SlaveClampOpen:
+    case SlaveClampClose:
+    case SlaveFeederExit:
+        return true;
+    default:
+        return false;
+    }
+}
+
+int QNamedPlaces::clampSide(Field field)
+{
+    switch (field) {
+    case ClampOpen:
+    case SlaveClampOpen:
+        return 1;
+    case ClampClose:
+    case SlaveClampClose:
+        return 0;
+    default:
+        return -1;
+    }
+}
+
+bool QNamedPlaces::ownedBy(const QCommand &set, const Place &p, const QPoint &owner)
+{
+    auto names = [&owner](const QCommandDevice *d) {
+        return d && d->masterNeedle == owner.x() && d->masterLine == owner.y();
+    };
+    if (!p.feeder)
+        return names(set.refCommandPoint(p.type, p.needle, p.line));
+    if (p.type != AnyFeeder)
+        return names(set.refCommandFeeder(p.type, p.needle, p.line));
+    for (int t : set.listCommandFeedersId())
+        if (names(set.refCommandFeeder(t, p.needle, p.line)))
+            return true;
+    return false;
+}
+
+bool QNamedPlaces::namedBack(const QCommand &set, const QCommandDevice &d, bool feeder, int type, const QPoint &at,
+                             const QProjectGuiSetup *setup)
+{
+    const QCommandDevice *guide = set.refCommandPoint(kGuide, d.masterNeedle, d.masterLine);
+    if (!guide)
+        return false;
+    for (const Place &p : of(*guide, false, kGuide, setup)) {
+        if (!isOwned(p.field) || p.feeder != feeder || QPoint(p.needle, p.line) != at)
+            continue;
+        if (!feeder ? p.type == type : p.type == AnyFeeder || p.type == type)
+            return true;
+    }
+    return false;
 }

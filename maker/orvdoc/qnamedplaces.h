@@ -11,6 +11,7 @@
 
 class QCommand;
 class QCommandDevice;
+class QPoint;
 class QProjectGuiSetup;
 
 class ORVDOC_EXPORT QNamedPlaces
@@ -52,4 +53,20 @@ public:
     static void clear(QCommandDevice &d, Field field) { set(d, field, -1, -1); }
     // The field as a user reads it ("pinza in chiusura").
     static QString fieldName(Field field);
+
+    // Whose command a place names. A guide's clamps and feeder exits (the
+    // manual-slave copies too) are its own: the command there names the
+    // guide as its master.
+    static bool isOwned(Field field);
+    // The side of the clamp a guide's field names: 1 opening, 0 closing,
+    // -1 a field that names no clamp.
+    static int clampSide(Field field);
+    // Whether the command p names in set names `owner` as its master (a
+    // feeder exit of any type: one of the feeders there does).
+    static bool ownedBy(const QCommand &set, const Place &p, const QPoint &owner);
+    // Whether the yarn guide d names as its master (d a clamp point or a
+    // feeder command of `type` at `at`) names d back: by a clamp field, or
+    // by a feeder exit of d's type (any type without the guide's set-up).
+    static bool namedBack(const QCommand &set, const QCommandDevice &d, bool feeder, int type, const QPoint &at,
+                          const QProjectGuiSetup *setup = nullptr);
 };

@@ -146,6 +146,8 @@ private slots:
     void broughtGuideTakesItsClampsAndFeeder();
     void moveOntoATakenPlaceIsRefused_data();
     void moveOntoATakenPlaceIsRefused();
+    void layOntoATakenPlaceIsRefused_data();
+    void layOntoATakenPlaceIsRefused();
     void broughtGuideRefusedWhereItsClampLands();
     void guideLaidOnAGuideIsRefused();
     void changedGuideKeepsItsPartnersAtApply();
@@ -453,6 +455,59 @@ void TstFreeModeEdits::moveOntoATakenPlaceIsRefused()
                    : committed.hasCommandPoint(type, from.x(), from.y()));
 }
 
+// A point laid where one of its kind stands: the set took the new one in
+// its place, so a generated guide went on naming a clamp not its own, and
+// nothing recorded the one replaced. The lay is refused with the advisor of
+// a taken place, before the editor's dialog; the OK takes the project.
+void TstFreeModeEdits::layOntoATakenPlaceIsRefused_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addRow("clamp onto a generated guide's clamp") << 3;
+    QTest::addRow("stitch-motor point onto a generated one") << 0;
+    QTest::addRow("cam onto a held cam") << 1;
+}
+
+void TstFreeModeEdits::layOntoATakenPlaceIsRefused()
+{
+    QFETCH(int, type);
+    QProjectChildWindow *w = guidesWindow();
+    QVERIFY(w);
+    QProjectDoc *work = w->workProjectDoc();
+    QCommand *set = work->refCommands();
+    QPoint at(-1, -1);
+    if (type == 3) {
+        for (const auto &ln : set->listCommandPoint(2)) {
+            const QCommandDevice *g = set->refCommandPoint(2, ln.second, ln.first);
+            if (at.x() < 0 && g->userFlag == 0 && g->hasPointPinzaAp())
+                at = QPoint(g->getAgoPzAp(), g->getLinePzAp());
+        }
+    } else if (type == 0) {
+        at = QPoint(0, work->getCaricoSize() * m_nFeeds);
+    } else {
+        at = QPoint(40, 2);
+        QCommandDevice *cam = device(1, 1, at.x(), at.y());
+        cam->userFlag = 2;
+        cam->change = 1;
+        set->insertCommandPoint(1, at.x(), at.y(), cam);
+    }
+    QVERIFY(at.x() >= 0 && set->hasCommandPoint(type, at.x(), at.y()));
+    QCOMPARE(testsupport::badLinks(*set), QStringList());
+    const QCommand before(*set);
+    int dialogs = 0;
+    QDlgCmdDevice::setTestHook([&dialogs](QDlgCmdDevice &) { return ++dialogs, 1; });
+    QDlgCmdDeviceMppFree::setTestHook([&dialogs](QDlgCmdDeviceMppFree &) { return ++dialogs, 1; });
+    QDlgCmdDeviceCamFree::setTestHook([&dialogs](QDlgCmdDeviceCamFree &) { return ++dialogs, 1; });
+
+    QCmdChangePointList removed;
+    QVERIFY(!runEdit(w, ePoint, type, QStringLiteral("insert"), at, removed));
+    QCOMPARE(dialogs, 0);
+    QCOMPARE(m_advisorCases, QList<int>{int(QOrvandoMessageBox::eFreeCmdPlaceTaken)});
+    QVERIFY(*set == before);
+    QCOMPARE(testsupport::badLinks(*set), QStringList());
+    QVERIFY(w->commitFreeMode());
+    QVERIFY(w->projectDoc()->refFreeMode()->freeCommands == before);
+}
+
 // A guide brought along the line whose clamp would land on a clamp that
 // stays: nothing moves, the advisor says why.
 void TstFreeModeEdits::broughtGuideRefusedWhereItsClampLands()
@@ -715,6 +770,10 @@ void TstFreeModeEdits::leftPlaceIsNamedNoMore_data()
     QTest::addColumn<bool>("apply"); // Apply before the OK: it regenerates the generated commands
     QTest::addColumn<QString>("edit");
     QTest::newRow("generated feeder exit moved") << "feeder" << false << "move";
+    // The Apply lays the guide again, but not its clamp at the place the
+    // move left: the guide named the moved one no more.
+    QTest::newRow("generated closing clamp moved") << "clamp" << true << "move";
+    QTest::newRow("generated feeder exit moved, applied") << "feeder" << true << "move";
     QTest::newRow("generated feeder exit") << "feeder" << true << "delete";
     QTest::newRow("generated feeder exit, confirmed at once") << "feeder" << false << "delete";
     QTest::newRow("generated closing clamp") << "clamp" << true << "delete";
@@ -728,11 +787,11 @@ void TstFreeModeEdits::leftPlaceIsNamedNoMore_data()
 }
 
 // A command deleted in free mode, generated or laid there, or a generated
-// feeder exit moved, on the demo project whose yarn guides have clamps and
-// feeder exits: confirmed (after
-// an Apply, which lays the generated commands again, or at once), saved and
-// read back, no command names the place it left (the moved exit's guide
-// names it where it went), in the project's commands or in free mode's.
+// clamp or feeder exit moved, on the demo project whose yarn guides have
+// clamps and feeder exits: confirmed (after an Apply, which lays the
+// generated commands again, or at once), saved and read back, no command
+// names the place it left (the moved one's guide names it where it went),
+// in the project's commands or in free mode's.
 void TstFreeModeEdits::leftPlaceIsNamedNoMore()
 {
     QFETCH(QString, what);
@@ -799,11 +858,16 @@ void TstFreeModeEdits::leftPlaceIsNamedNoMore()
     QCOMPARE(testsupport::badLinks(set), QStringList());
     QVERIFY(runEdit(w, family, type, edit, at, removed));
     QCOMPARE(markOf(set, family, type, at), -1);
-    if (edit == QLatin1String("move")) {
-        const QCommandDevice *g = set.refCommandPoint(2, guide);
-        QVERIFY(g);
-        QCOMPARE(QPoint(g->getAgoAliExi(), g->getLineAliExi()), at + QPoint(kOffset, 0));
-    }
+    // A moved clamp or feeder exit is named by its guide where it went.
+    auto namedWhereItWent = [&](const QCommand &c) {
+        const QCommandDevice *g = c.refCommandPoint(2, guide);
+        if (!g)
+            return QPoint(-1, -1);
+        return family == eFeeder ? QPoint(g->getAgoAliExi(), g->getLineAliExi())
+                                 : QPoint(g->getAgoPzCh(), g->getLinePzCh());
+    };
+    if (edit == QLatin1String("move"))
+        QCOMPARE(namedWhereItWent(set), at + QPoint(kOffset, 0));
 
     // Applied and confirmed with the command dock, saved, read back.
     if (apply)
@@ -819,6 +883,8 @@ void TstFreeModeEdits::leftPlaceIsNamedNoMore()
     const QProjectFreeMode &saved = *reread.refFreeMode();
     QVERIFY(saved.hasData);
     QCOMPARE(markOf(saved.freeCommands, family, type, at), -1);
+    if (edit == QLatin1String("move"))
+        QCOMPARE(namedWhereItWent(saved.freeCommands), at + QPoint(kOffset, 0));
     QCOMPARE(testsupport::badLinks(saved.freeCommands), QStringList());
     QCOMPARE(testsupport::badLinks(*reread.refCommands()), QStringList());
 }
@@ -1065,23 +1131,34 @@ void TstFreeModeEdits::okRefusesOnlyNewFaults_data()
 {
     QTest::addColumn<int>("type");  // of the point that names
     QTest::addColumn<int>("field"); // of QNamedPlaces
+    QTest::addColumn<QString>("rule"); // what is wrong with the place named
     QTest::addColumn<bool>("atEntry");
     const struct
     {
         const char *name;
         int type;
         int field;
+        const char *rule;
     } faults[] = {
-        {"a guide's clamp open", 2, QNamedPlaces::ClampOpen},
-        {"a clamp's guide", 3, QNamedPlaces::Link},
-        {"a guide's feeder exit", 2, QNamedPlaces::FeederExit},
-        {"a guide's motor exit", 2, QNamedPlaces::MotorExit},
-        {"a guide's slave clamp close", 2, QNamedPlaces::SlaveClampClose},
-        {"a cam's next hook", 1, QNamedPlaces::Next},
+        {"a guide's clamp open", 2, QNamedPlaces::ClampOpen, "empty"},
+        {"a clamp's guide", 3, QNamedPlaces::Link, "empty"},
+        {"a guide's feeder exit", 2, QNamedPlaces::FeederExit, "empty"},
+        {"a guide's motor exit", 2, QNamedPlaces::MotorExit, "empty"},
+        {"a guide's slave clamp close", 2, QNamedPlaces::SlaveClampClose, "empty"},
+        {"a cam's next hook", 1, QNamedPlaces::Next, "empty"},
+        // Whose command the place holds.
+        {"a guide's clamp open, another guide's", 2, QNamedPlaces::ClampOpen, "owner"},
+        {"a guide's clamp open, a closing one", 2, QNamedPlaces::ClampOpen, "side"},
+        {"a guide's master, itself", 2, QNamedPlaces::Master, "self"},
+        {"a clamp's master, a guide that does not name it", 3, QNamedPlaces::Master, "unnamed"},
     };
     for (const auto &f : faults) {
-        QTest::addRow("%s, named nothing at the entry: accepted", f.name) << f.type << f.field << true;
-        QTest::addRow("%s, emptied in the mode: refused", f.name) << f.type << f.field << false;
+        const QString rule = QString::fromLatin1(f.rule);
+        const char *held = rule == QLatin1String("empty") ? "named nothing" : "held";
+        QTest::addRow("%s, %s at the entry: accepted", f.name, held) << f.type << f.field << rule << true;
+        QTest::addRow("%s, %s in the mode: refused", f.name,
+                      rule == QLatin1String("empty") ? "emptied" : "made")
+            << f.type << f.field << rule << false;
     }
 }
 
@@ -1089,14 +1166,34 @@ void TstFreeModeEdits::okRefusesOnlyNewFaults()
 {
     QFETCH(int, type);
     QFETCH(int, field);
+    QFETCH(QString, rule);
     QFETCH(bool, atEntry);
     QProjectChildWindow *w = newWindow();
     QVERIFY(w);
     auto lay = [&](QCommand *set) {
         QCommandDevice *d = device(1, type, 60, 4);
         d->userFlag = 2;
-        QNamedPlaces::set(*d, QNamedPlaces::Field(field), 61, 4);
+        const QPoint named = rule == QLatin1String("self") ? QPoint(60, 4) : QPoint(61, 4);
+        QNamedPlaces::set(*d, QNamedPlaces::Field(field), named.x(), named.y());
         set->insertCommandPoint(type, 60, 4, d);
+        if (rule == QLatin1String("owner") || rule == QLatin1String("side")) {
+            // An opening clamp of another guide, or a closing one of this.
+            QCommandDevice *clamp = device(1, 3, 61, 4, 1, rule == QLatin1String("owner") ? 1 : 0);
+            clamp->userFlag = 2;
+            clamp->masterNeedle = rule == QLatin1String("owner") ? 62 : 60;
+            clamp->masterLine = 4;
+            set->insertCommandPoint(3, 61, 4, clamp);
+            if (rule == QLatin1String("owner")) {
+                QCommandDevice *other = device(1, 2, 62, 4, 2);
+                other->userFlag = 2;
+                other->setPointPzAp(61, 4);
+                set->insertCommandPoint(2, 62, 4, other);
+            }
+        } else if (rule == QLatin1String("unnamed")) {
+            QCommandDevice *guide = device(1, 2, 61, 4);
+            guide->userFlag = 2;
+            set->insertCommandPoint(2, 61, 4, guide);
+        }
     };
     if (atEntry)
         lay(w->projectDoc()->refCommands());

@@ -24,12 +24,15 @@
 #include "qdlgprojectmemo.h"
 #include "qdlgrepositorybrowser.h"
 #include "qfreemodedoc.h"
+#include "qmaccommand.h"
+#include "qmacdeviceinfo.h"
 #include "qmodulemglassociation.h"
 #include "qnamedplaces.h"
 #include "qorvandoaut.h"
 #include "qdlgassociamgl.h"
 #include "qorvandocom.h"
 #include "qorvandodoc.h"
+#include "qorvandomachine.h"
 #include "qorvdocfile.h"
 #include "qprojectfreemode.h"
 #include "qprojectsetup.h"
@@ -74,6 +77,7 @@ private slots:
     void importedAssociations();
     void reconciliationOfClamps_data();
     void reconciliationOfClamps();
+    void reconciliationKeepsAnotherGuidesFeeder();
     void renamedModuleShowsAsItself();
     void demoGuidesKeepTheirLinks_data();
     void demoGuidesKeepTheirLinks();
@@ -1050,6 +1054,112 @@ void TstFreeModeFiles::reconciliationOfClamps()
         QVERIFY(!work()->refCommands()->hasCommandPoint(3, 7, 3));
         QVERIFY(!work()->refCommands()->refCommandPoint(2, 5, 1)->hasPointPinzaAp());
     }
+}
+
+// Two guides of a file whose feeder exits stand at one place, each of its
+// own type; the project uses the second one's type for the first guide.
+// Moved to that type, the first guide's feeder took the second one's place
+// without a word: the second guide named a feeder of the first, with the
+// first's number. It stays the second's; the first guide's feeder is left
+// out and listed in the report, as a feeder whose number the project uses.
+void TstFreeModeFiles::reconciliationKeepsAnotherGuidesFeeder()
+{
+    fillCommitted();
+    const int f = feeds();
+    const QString path = exportSteps(3, 2, QStringLiteral("passi.ofm"));
+    QVERIFY(!path.isEmpty());
+    const int line = 1; // of the file and, imported into step 1, of the project: feed 2
+    const int feed = line % f + 1;
+    const QPoint exit(9, line);
+    const QPoint first(5, line);
+    const QPoint second(7, line);
+    const int vscs = QProjectSetup::AlimVScs;
+    const int ultra = QProjectSetup::AlimUltr;
+    {
+        QFreeModeDoc doc;
+        QVERIFY(QOrvDocFile::loadFreeMode(path, doc));
+        QCommand *S = doc.refCommands();
+        S->clearCommands();
+        auto guide = [&](QPoint at, int number) {
+            QCommandDevice *g = S->addCommandPoint(2, at.x(), at.y());
+            g->cmdKind = QCommandDevice::KindPoint;
+            g->type = 2;
+            g->pointKind = 2;
+            g->guideKind = 2;
+            g->needle = at.x();
+            g->line = at.y();
+            g->feed = feed;
+            g->number = number;
+            g->value = 1;
+            g->setPointAliExi(exit.x(), exit.y());
+        };
+        auto feeder = [&](int type, int number, QPoint master) {
+            QCommandDevice *a = S->addCommandFeeder(type, exit.x(), exit.y());
+            a->cmdKind = QCommandDevice::KindFeeder;
+            a->type = type;
+            a->needle = exit.x();
+            a->line = exit.y();
+            a->number = number;
+            a->value = 1;
+            a->masterNumber = number;
+            a->masterNeedle = master.x();
+            a->masterLine = master.y();
+        };
+        guide(first, 1);
+        feeder(vscs, 2, first);
+        guide(second, 2);
+        feeder(ultra, 1, second);
+        QProjectGuiSetup *G = doc.refProjectGuiSetup();
+        G->clear();
+        G->addGuiSetup(feed, 1);
+        G->setGuiAlim(feed, 1, vscs, 2);
+        G->addGuiSetup(feed, 2);
+        G->setGuiAlim(feed, 2, ultra, 1);
+        doc.compileHeader();
+        QVERIFY(QOrvDocFile::saveFreeMode(path, doc, false));
+    }
+    // The project: the first guide's feeder is an Ultrafeeder numbered 3.
+    QProjectGuiSetup *H = work()->refProjectGuiSetup();
+    H->clear();
+    H->addGuiSetup(feed, 1);
+    H->setGuiAlim(feed, 1, ultra, 3);
+    H->addGuiSetup(feed, 2);
+    H->setGuiAlim(feed, 2, ultra, 1);
+    m_advisors.clear();
+
+    QVERIFY(importFile(path, 1, 2));
+    QString report;
+    for (const QOrvandoAdvisorRequest &r : std::as_const(m_advisors))
+        if (r.caseNo == 12 && r.advisor == QLatin1String("execFreeCmdModeAdvisor"))
+            report = r.texts.value(0);
+    const QMacDeviceInfo *info = m_window->orvandoMachine()->refMacCommand()->refDeviceInfo(6, vscs);
+    QVERIFY(info);
+    const QString listed = QStringLiteral("Caduta %1 - Gdf 1 - %2 2 - Ago %3 - Rango %4")
+                               .arg(feed)
+                               .arg(info->nameDevice())
+                               .arg(exit.x() + 1)
+                               .arg(exit.y() + 1);
+    QVERIFY2(report.contains(listed), qPrintable(report));
+
+    // Confirmed, saved and read back.
+    QVERIFY(m_window->commitFreeMode());
+    const QString file = m_dir->filePath(QStringLiteral("importato.orv"));
+    QVERIFY(m_window->writeProject(file));
+    QProjectDoc reread;
+    QVERIFY(QOrvandoDoc::loadProjectFile(file, reread));
+    const QCommand &saved = reread.refFreeMode()->freeCommands;
+    const QCommandDevice *g2 = saved.refCommandPoint(2, second);
+    QVERIFY(g2);
+    QCOMPARE(QPoint(g2->getAgoAliExi(), g2->getLineAliExi()), exit);
+    const QCommandDevice *own = saved.refCommandFeeder(ultra, exit);
+    QVERIFY(own);
+    QCOMPARE(own->number, 1);
+    QCOMPARE(QPoint(own->masterNeedle, own->masterLine), second);
+    const QCommandDevice *g1 = saved.refCommandPoint(2, first);
+    QVERIFY(g1);
+    QVERIFY(!g1->hasPointAliExi());
+    QVERIFY(!saved.hasCommandFeeder(vscs, exit.x(), exit.y()));
+    QCOMPARE(testsupport::badLinks(saved), QStringList());
 }
 
 // A module whose name holds a right-to-left override (another system's) is

@@ -95,6 +95,9 @@ void TstFreeModeSequences::sequenceKeepsTheRules_data()
     // place the import emptied.
     row("a guide's feeder exit on steps an import replaces",
         "0e35d674f7fe973ba26e5df41200113d6d1cf0ac257ee9b7ecd38ae3a69cca40fa91e6ac33164bd58dbfd98099987ce312a078047c7e20beeac8ce80f0b2edea1b7b21c56c903256f494c36e29af4d254ff616200c4729d8");
+    // Found by the fuzz target: a clamp laid at the place of a generated
+    // guide's clamp replaced it; the guide named the one laid.
+    row("a clamp laid onto a generated guide's clamp", "00 02 000c 0000");
 }
 
 void TstFreeModeSequences::sequenceKeepsTheRules()

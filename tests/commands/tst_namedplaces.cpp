@@ -2,18 +2,28 @@
 // its own member of the command and to no other, listed once with the kind
 // of command it names, moved with the command by the line shift of the
 // manual-commands files, and cleared. A field left out of the list, or
-// written to its neighbour, fails its row.
+// written to its neighbour, fails its row. The plane check of free mode
+// knows whose command each field names, and finds nothing in what the
+// elaboration of the demo projects makes.
+
+#include "support/demomachine.h"
 
 #include "commands/qprojectfreemodemanager.h"
+#include "projectwindow/qprojectchildwindow.h"
 
 #include "qautengine.h"
 #include "qcommand.h"
 #include "qcommanddevice.h"
 #include "qfreecommandguard.h"
 #include "qnamedplaces.h"
+#include "qorvandocom.h"
+#include "qprojectdoc.h"
+#include "qprojectfreemode.h"
 #include "qprojectguisetup.h"
 #include "qprojectsetup.h"
 
+#include <QGraphicsScene>
+#include <QMainWindow>
 #include <QPoint>
 #include <QTest>
 
@@ -70,28 +80,9 @@ QString fieldName(int field)
     return QString::fromLatin1(names[field]);
 }
 
-} // namespace
-
-class TstNamedPlaces : public QObject
-{
-    Q_OBJECT
-
-private slots:
-    void everyField_data();
-    void everyField();
-    // The plane check of free mode finds a fault in each field.
-    void checkFindsEveryField_data() { everyField_data(); }
-    void checkFindsEveryField();
-    // The debug guard's rule: a fault after an operation that was not there
-    // before it is new; by kind, one more of a kind is.
-    void guardFindsNewFaults_data();
-    void guardFindsNewFaults();
-    // The check's rule of the drawing's edges, at each edge.
-    void checkKeepsToTheDrawing_data();
-    void checkKeepsToTheDrawing();
-};
-
-void TstNamedPlaces::everyField_data()
+// The columns of the field tables; with the rule column, the fault the row
+// looks for ("empty": a place without the kind of command named).
+void fieldColumns(bool withRule)
 {
     QTest::addColumn<int>("field");
     QTest::addColumn<bool>("feeder");      // the command is a feeder, else a point
@@ -99,12 +90,25 @@ void TstNamedPlaces::everyField_data()
     QTest::addColumn<int>("setupFeeder");  // the set-up's feeder type for the guide, 0 none
     QTest::addColumn<bool>("namesFeeder"); // what it names is a feeder, else a point
     QTest::addColumn<int>("namedType");    // of what it names
+    if (withRule)
+        QTest::addColumn<QString>("rule");
+}
 
-    auto row = [](int field, bool feeder, int type, int setupFeeder, bool namesFeeder, int namedType,
-                  const char *owner) {
-        QTest::addRow("%s of %s", qPrintable(fieldName(field)), owner)
-            << field << feeder << type << setupFeeder << namesFeeder << namedType;
-    };
+void fieldRow(const QString &rule, int field, bool feeder, int type, int setupFeeder, bool namesFeeder, int namedType,
+              const char *owner)
+{
+    QTestData &d = QTest::addRow("%s%s of %s", qPrintable(rule.isEmpty() ? QString() : rule + QStringLiteral(": ")),
+                                 qPrintable(fieldName(field)), owner)
+                   << field << feeder << type << setupFeeder << namesFeeder << namedType;
+    if (!rule.isEmpty())
+        d << rule;
+}
+
+// A row for every field, as a command names a place by it.
+void fieldRows(const QString &rule)
+{
+    auto row = [&rule](int field, bool feeder, int type, int setupFeeder, bool namesFeeder, int namedType,
+                       const char *owner) { fieldRow(rule, field, feeder, type, setupFeeder, namesFeeder, namedType, owner); };
     // Its yarn guide, as any command names it.
     row(QNamedPlaces::Master, false, kClamp, 0, false, kGuide, "a clamp");
     row(QNamedPlaces::SlaveMaster, false, kClamp, 0, false, kGuide, "a clamp");
@@ -129,6 +133,41 @@ void TstNamedPlaces::everyField_data()
         "a guide with its feeder");
     row(QNamedPlaces::MotorEntry, false, kGuide, 0, false, kMotor, "a guide");
     row(QNamedPlaces::MotorExit, false, kGuide, 0, false, kMotor, "a guide");
+}
+
+} // namespace
+
+class TstNamedPlaces : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void everyField_data();
+    void everyField();
+    // The plane check of free mode finds a fault in each field: a place
+    // that holds nothing of the kind named, a command that names itself, a
+    // guide's clamp or feeder exit that is another guide's, an opening
+    // clamp named as the closing one and the reverse, a clamp or feeder
+    // exit whose guide does not name it back.
+    void checkFindsEveryField_data();
+    void checkFindsEveryField();
+    // What the elaboration of each demo project makes is right by the
+    // check, as free-command mode starts from it.
+    void elaborationHasNoFault_data();
+    void elaborationHasNoFault();
+    // The debug guard's rule: a fault after an operation that was not there
+    // before it is new; by kind, one more of a kind is.
+    void guardFindsNewFaults_data();
+    void guardFindsNewFaults();
+    // The check's rule of the drawing's edges, at each edge.
+    void checkKeepsToTheDrawing_data();
+    void checkKeepsToTheDrawing();
+};
+
+void TstNamedPlaces::everyField_data()
+{
+    fieldColumns(false);
+    fieldRows(QString());
 }
 
 void TstNamedPlaces::everyField()
@@ -194,6 +233,56 @@ void TstNamedPlaces::everyField()
     QVERIFY(QNamedPlaces::of(d, feeder, type, &setup).isEmpty());
 }
 
+void TstNamedPlaces::checkFindsEveryField_data()
+{
+    fieldColumns(true);
+    fieldRows(QStringLiteral("empty"));
+
+    // A command names itself by a field that names its own kind.
+    const QString self = QStringLiteral("self");
+    fieldRow(self, QNamedPlaces::Master, false, kGuide, 0, false, kGuide, "a guide");
+    fieldRow(self, QNamedPlaces::SlaveMaster, false, kGuide, 0, false, kGuide, "a guide");
+    fieldRow(self, QNamedPlaces::Link, false, kGuide, 0, false, kGuide, "a guide");
+    fieldRow(self, QNamedPlaces::Link, false, kCam, 0, false, kCam, "a cam");
+    fieldRow(self, QNamedPlaces::Next, false, kCam, 0, false, kCam, "a cam");
+    for (int f : {QNamedPlaces::ClampOpen, QNamedPlaces::ClampClose, QNamedPlaces::SlaveClampOpen,
+                  QNamedPlaces::SlaveClampClose})
+        fieldRow(self, f, false, kClamp, 0, false, kClamp, "a clamp");
+    fieldRow(self, QNamedPlaces::MotorEntry, false, kMotor, 0, false, kMotor, "a motor point");
+    fieldRow(self, QNamedPlaces::MotorExit, false, kMotor, 0, false, kMotor, "a motor point");
+
+    // A guide names a clamp or feeder exit that is another guide's.
+    const QString owner = QStringLiteral("owner");
+    for (int f : {QNamedPlaces::ClampOpen, QNamedPlaces::ClampClose, QNamedPlaces::SlaveClampOpen,
+                  QNamedPlaces::SlaveClampClose})
+        fieldRow(owner, f, false, kGuide, 0, false, kClamp, "a guide");
+    for (int f : {QNamedPlaces::FeederExit, QNamedPlaces::SlaveFeederExit}) {
+        fieldRow(owner, f, false, kGuide, 0, true, QNamedPlaces::AnyFeeder, "a guide without set-up");
+        fieldRow(owner, f, false, kGuide, QProjectSetup::AlimUltr, true, QProjectSetup::AlimUltr,
+                 "a guide with its feeder");
+    }
+
+    // A guide's opening clamp closes, its closing clamp opens.
+    const QString side = QStringLiteral("side");
+    for (int f : {QNamedPlaces::ClampOpen, QNamedPlaces::ClampClose, QNamedPlaces::SlaveClampOpen,
+                  QNamedPlaces::SlaveClampClose})
+        fieldRow(side, f, false, kGuide, 0, false, kClamp, "a guide");
+
+    // A clamp or feeder exit names as its master a guide that does not name
+    // it back (the field: the one of the guide that names it, first).
+    const QString unnamed = QStringLiteral("unnamed");
+    fieldRow(unnamed, QNamedPlaces::ClampOpen, false, kClamp, 0, false, kClamp, "a guide, for its clamp");
+    fieldRow(unnamed, QNamedPlaces::SlaveClampClose, false, kClamp, 0, false, kClamp, "a guide, for its clamp");
+    fieldRow(unnamed, QNamedPlaces::FeederExit, true, QProjectSetup::AlimVScs, 0, true, QNamedPlaces::AnyFeeder,
+             "a guide, for its feeder");
+    fieldRow(unnamed, QNamedPlaces::SlaveFeederExit, true, QProjectSetup::AlimVScs, 0, true,
+             QNamedPlaces::AnyFeeder, "a guide, for its feeder");
+    // The guide names the place for the feeder type of its set-up, which
+    // stands there too.
+    fieldRow(unnamed, QNamedPlaces::FeederExit, true, QProjectSetup::AlimVScs, QProjectSetup::AlimUltr, true,
+             QProjectSetup::AlimUltr, "a guide, for a feeder of another type than its exit");
+}
+
 void TstNamedPlaces::checkFindsEveryField()
 {
     QFETCH(int, field);
@@ -202,6 +291,8 @@ void TstNamedPlaces::checkFindsEveryField()
     QFETCH(int, setupFeeder);
     QFETCH(bool, namesFeeder);
     QFETCH(int, namedType);
+    QFETCH(QString, rule);
+    const Field f = Field(field);
     constexpr int needle = 7;
     constexpr int line = 23;
     QAutEngine::Size size;
@@ -210,20 +301,115 @@ void TstNamedPlaces::checkFindsEveryField()
     size.drawing = 60;
 
     QCommand set;
-    QCommandDevice *d = feeder ? set.addCommandFeeder(type, 3, 20) : set.addCommandPoint(type, 3, 20);
-    d->cmdKind = feeder ? QCommandDevice::KindFeeder : QCommandDevice::KindPoint;
-    d->type = type;
-    d->needle = 3;
-    d->line = 20;
-    d->feed = 2;
-    d->number = 1;
+    auto point = [&set](int t, int n, int l) {
+        QCommandDevice *d = set.addCommandPoint(t, n, l);
+        d->cmdKind = QCommandDevice::KindPoint;
+        d->type = t;
+        d->needle = n;
+        d->line = l;
+        d->feed = 2;
+        d->number = 1;
+        return d;
+    };
+    auto feederAt = [&set](int t, int n, int l) {
+        QCommandDevice *d = set.addCommandFeeder(t, n, l);
+        d->cmdKind = QCommandDevice::KindFeeder;
+        d->type = t;
+        d->needle = n;
+        d->line = l;
+        return d;
+    };
+    QCommandDevice *d = feeder ? feederAt(type, 3, 20) : point(type, 3, 20);
+    // The set-up of the guides of feed 2 numbered 1: d, or d's guide.
     QProjectGuiSetup setup;
     if (setupFeeder) {
-        setup.addGuiSetup(d->feed, d->number);
-        setup.setGuiAlim(d->feed, d->number, setupFeeder, 1);
+        setup.addGuiSetup(2, 1);
+        setup.setGuiAlim(2, 1, setupFeeder, 1);
     }
     QVERIFY(QAutEngine::freeCommandFaultList(set, size, &setup).isEmpty());
-    QNamedPlaces::set(*d, Field(field), needle, line);
+    const QString self = QStringLiteral("%1%2@3,20").arg(feeder ? QLatin1Char('F') : QLatin1Char('P')).arg(type);
+    auto keysNow = [&] { return QAutEngine::faultKeys(QAutEngine::freeCommandFaultList(set, size, &setup)); };
+    // The text of the one fault found, which names the command.
+    auto textNow = [&] {
+        const auto faults = QAutEngine::freeCommandFaultList(set, size, &setup);
+        return faults.size() == 1 ? faults.first().text : QString();
+    };
+    const int standing = namedType == QNamedPlaces::AnyFeeder ? int(QProjectSetup::AlimVScs) : namedType;
+
+    if (rule == QLatin1String("self")) {
+        QNamedPlaces::set(*d, f, 3, 20);
+        QCOMPARE(keysNow(), QStringList{QStringLiteral("self:%1:%2@3,20").arg(self).arg(field)});
+        QVERIFY2(textNow().contains(QLatin1String("(ago 3, rango 21)")), qPrintable(textNow()));
+        QNamedPlaces::clear(*d, f);
+        QCOMPARE(keysNow(), QStringList());
+        return;
+    }
+    if (rule == QLatin1String("owner")) {
+        QCommandDevice *named = namesFeeder ? feederAt(standing, needle, line) : point(kClamp, needle, line);
+        named->side = QNamedPlaces::clampSide(f);
+        named->masterNeedle = 3;
+        named->masterLine = 20;
+        QNamedPlaces::set(*d, f, needle, line);
+        QCOMPARE(keysNow(), QStringList());
+        // Another guide names it by the same field, and it names that guide.
+        QCommandDevice *other = point(kGuide, 9, 20);
+        other->number = 2;
+        QNamedPlaces::set(*other, f, needle, line);
+        named->masterNeedle = 9;
+        QCOMPARE(keysNow(),
+                 QStringList{QStringLiteral("owner:%1:%2@%3,%4").arg(self).arg(field).arg(needle).arg(line)});
+        const QString text = textNow();
+        QVERIFY2(text.contains(QLatin1String("(ago 3, rango 21)")), qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("ago %1, rango %2").arg(needle).arg(line + 1)), qPrintable(text));
+        // Given back to the first, the other guide names another's.
+        named->masterNeedle = 3;
+        QCOMPARE(keysNow(), QStringList{QStringLiteral("owner:P2@9,20:%1@%2,%3").arg(field).arg(needle).arg(line)});
+        QNamedPlaces::clear(*other, f);
+        QCOMPARE(keysNow(), QStringList());
+        return;
+    }
+    if (rule == QLatin1String("side")) {
+        QCommandDevice *clamp = point(kClamp, needle, line);
+        clamp->side = 1 - QNamedPlaces::clampSide(f);
+        clamp->masterNeedle = 3;
+        clamp->masterLine = 20;
+        QNamedPlaces::set(*d, f, needle, line);
+        QCOMPARE(keysNow(),
+                 QStringList{QStringLiteral("side:%1:%2@%3,%4").arg(self).arg(field).arg(needle).arg(line)});
+        QVERIFY2(textNow().contains(QLatin1String("(ago 3, rango 21)")), qPrintable(textNow()));
+        clamp->side = QNamedPlaces::clampSide(f);
+        QCOMPARE(keysNow(), QStringList());
+        return;
+    }
+    if (rule == QLatin1String("unnamed")) {
+        // d's guide, of feed 2 numbered 1 (its set-up the row's).
+        QCommandDevice *guide = point(kGuide, 9, 20);
+        d->side = QNamedPlaces::clampSide(f);
+        QNamedPlaces::set(*guide, f, 3, 20);
+        const QString key = QStringLiteral("unnamed:%1:%2@9,20").arg(self).arg(int(QNamedPlaces::Master));
+        if (setupFeeder) {
+            // The guide's own exit there: d is not named by it.
+            QCommandDevice *exit = feederAt(setupFeeder, 3, 20);
+            exit->masterNeedle = 9;
+            exit->masterLine = 20;
+            QCOMPARE(keysNow(), QStringList());
+            d->masterNeedle = 9;
+            d->masterLine = 20;
+            QCOMPARE(keysNow(), QStringList{key});
+        } else {
+            d->masterNeedle = 9;
+            d->masterLine = 20;
+            QCOMPARE(keysNow(), QStringList());
+            QNamedPlaces::clear(*guide, f);
+            QCOMPARE(keysNow(), QStringList{key});
+        }
+        QVERIFY2(textNow().contains(QLatin1String("(ago 3, rango 21)")), qPrintable(textNow()));
+        QNamedPlaces::clear(*d, QNamedPlaces::Master);
+        QCOMPARE(keysNow(), QStringList());
+        return;
+    }
+    QCOMPARE(rule, QStringLiteral("empty"));
+    QNamedPlaces::set(*d, f, needle, line);
 
     // Nothing there: one fault, that names the command, the field and the place.
     auto faults = QAutEngine::freeCommandFaultList(set, size, &setup);
@@ -244,7 +430,6 @@ void TstNamedPlaces::checkFindsEveryField()
         QVERIFY2(text.contains(QStringLiteral("ago %1, rango %2").arg(needle).arg(line + 1)), qPrintable(text));
 
     // A command of another kind there: the same fault.
-    const int standing = namedType == QNamedPlaces::AnyFeeder ? int(QProjectSetup::AlimVScs) : namedType;
     if (namesFeeder) {
         set.addCommandPoint(kMotor, needle, line);
         if (namedType != QNamedPlaces::AnyFeeder)
@@ -257,12 +442,60 @@ void TstNamedPlaces::checkFindsEveryField()
     QCOMPARE(faults.size(), 1);
     QCOMPARE(faults.first().key, key);
 
-    // The kind it names: no fault.
-    if (namesFeeder)
-        set.addCommandFeeder(standing, needle, line);
-    else
-        set.addCommandPoint(standing, needle, line);
-    QVERIFY(QAutEngine::freeCommandFaultList(set, size, &setup).isEmpty());
+    // The kind it names, whose command it is: no fault.
+    QCommandDevice *there = namesFeeder ? set.addCommandFeeder(standing, needle, line)
+                                        : set.addCommandPoint(standing, needle, line);
+    if (QNamedPlaces::isOwned(f)) {
+        there->masterNeedle = 3;
+        there->masterLine = 20;
+        there->side = qMax(0, QNamedPlaces::clampSide(f));
+    }
+    // A clamp or a feeder exit is its guide's, named by it.
+    if (f == QNamedPlaces::Master && feeder)
+        there->setPointAliExi(3, 20);
+    else if (f == QNamedPlaces::Master && type == kClamp)
+        QNamedPlaces::set(*there, d->side ? QNamedPlaces::ClampOpen : QNamedPlaces::ClampClose, 3, 20);
+    QCOMPARE(keysNow(), QStringList());
+}
+
+void TstNamedPlaces::elaborationHasNoFault_data()
+{
+    QTest::addColumn<QString>("project"); // under the demo machine's projects folder
+    QTest::addColumn<bool>("clamps");     // a clamp and a feeder exit on every yarn guide
+    for (const char *project : {"LIN7-8-4/28-GG/13-DIAM/DEMO-Rombi.orv", "LIN7-4-2/24-GG/11-DIAM/DEMO-Righe.orv"}) {
+        QTest::addRow("%s", project) << QString::fromLatin1(project) << false;
+        QTest::addRow("%s, a clamp and a feeder on every guide", project) << QString::fromLatin1(project) << true;
+    }
+}
+
+void TstNamedPlaces::elaborationHasNoFault()
+{
+    QFETCH(QString, project);
+    QFETCH(bool, clamps);
+    QString error;
+    QVERIFY2(testsupport::setUpDemoMachine(&error), qPrintable(error));
+    QGraphicsScene scene;
+    QMainWindow host;
+    host.resize(1000, 700);
+    QProjectChildWindow *w = testsupport::hostedProjectWindow(&host, &scene);
+    QVERIFY(w->loadFile(testsupport::machinePath() + QLatin1Char('/') + QOrvandoCom::projectsDefFolder()
+                        + QLatin1Char('/') + project));
+    if (clamps)
+        QVERIFY(testsupport::clampsAndFeedersOnEveryGuide(w));
+    // Free-command mode starts from the elaboration, not from data kept.
+    *w->projectDoc()->refFreeMode() = QProjectFreeMode();
+    w->snapshotFreeModeDoc();
+    QVERIFY(w->enterFreeMode(false, true));
+    QProjectDoc *work = w->workProjectDoc();
+    const QCommand &set = *work->refCommands();
+    QVERIFY(!set.listCommandPoint(kGuide).isEmpty());
+    if (clamps) {
+        QVERIFY(!set.listCommandPoint(kClamp).isEmpty());
+        QVERIFY(!set.listCommandFeeder(QProjectSetup::AlimUltr).isEmpty());
+    }
+    const QStringList faults = QAutEngine::freeCommandFaults(*work);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    w->exitFreeMode();
 }
 
 void TstNamedPlaces::guardFindsNewFaults_data()

@@ -195,7 +195,11 @@ void TstFreeMode::okChecksTheCommandPlane()
     const QString text = spy.last().at(4).toString();
     QCOMPARE(text.count(QLatin1Char('\n')), 1);
     QVERIFY(*p->refCommands() == before);
-    p->refCommands()->addCommandPoint(3, 2, 3);
+    // Its own opening clamp: it names the guide as its master.
+    QCommandDevice *clamp = p->refCommands()->addCommandPoint(3, 2, 3);
+    clamp->side = 1;
+    clamp->masterNeedle = 1;
+    clamp->masterLine = 3;
     p->refCommands()->clearCommandStep(1, 9);
     QVERIFY2(aut.okPlaneCommandsFreeMode(), qPrintable(aut.lastError()));
 }
