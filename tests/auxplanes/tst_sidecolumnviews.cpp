@@ -331,7 +331,23 @@ void TstSideColumnViews::oneScrollOnePaint()
             return false;
         }
     };
-    // Whatever the set-up left to paint is painted first.
+    // The project window's blink timer (the outline of the selection tool)
+    // refreshes the whole shared scene at each tick, and with it a corner of
+    // each column: held off while the scrolls are counted, else a tick that
+    // falls due while a loaded machine paints slowly counts as the scroll's.
+    struct BlinkHold : QObject
+    {
+        const QChildWindow *window = nullptr;
+        bool eventFilter(QObject *, QEvent *e) override
+        {
+            return e->type() == QEvent::Timer
+                   && static_cast<QTimerEvent *>(e)->timerId() == window->blinkTimerId();
+        }
+    } blinkHold;
+    blinkHold.window = m_f->window;
+    m_f->window->installEventFilter(&blinkHold);
+    // Whatever the set-up left to paint (a tick's refresh among it) is
+    // painted first.
     for (int round = 0; round < 3; ++round) {
         QCoreApplication::sendPostedEvents();
         QCoreApplication::processEvents();
@@ -355,9 +371,14 @@ void TstSideColumnViews::oneScrollOnePaint()
     m_f->view()->verticalScrollBar()->setValue(0);
     for (Counter *counter : counters)
         QTRY_VERIFY(counter->paints >= 2);
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    for (Counter *counter : counters)
+        QCOMPARE(counter->paints, 2);
     QCOMPARE(m_f->window->skelView()->frame().picture().renderedTiles(), tiles);
     for (Counter *counter : counters)
         counter->parent()->removeEventFilter(counter);
+    m_f->window->removeEventFilter(&blinkHold);
 }
 
 enum Change { ZoomChange, ScrollChange, ItemEdit, ScrollAndUnannouncedEdit, HighlightChange };
