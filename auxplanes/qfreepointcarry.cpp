@@ -13,6 +13,7 @@
 
 namespace {
 constexpr int kNearProbes = 5;
+constexpr int kGuideType = 2;
 constexpr int kClampType = 3;
 
 // Points and feeders are addressed the same way; one carry serves both.
@@ -146,6 +147,14 @@ bool QFreePointCarry::run()
     return carried;
 }
 
+QHash<QFreeLinkGroups::Member, QPoint> QFreePointCarry::placed() const
+{
+    QHash<Member, QPoint> out;
+    for (const Move &m : m_moves)
+        out.insert(m.from, QPoint(m.needle, m.line));
+    return out;
+}
+
 const QFreeLinkGroups &QFreePointCarry::freeGroups()
 {
     if (!m_pFreeGroups)
@@ -195,14 +204,15 @@ void QFreePointCarry::dropGroupsOnDeletedRanks()
 }
 
 bool QFreePointCarry::findNear(const QCommand &set, bool feeder, const QCommandDevice &probe, int type, int &needle,
-                               int line, bool regeneratedOnly) const
+                               int line, bool regeneratedOnly,
+                               const std::function<bool(const QCommandDevice &)> &accept) const
 {
     const PlaceFamily f{feeder};
     const int needles = m_map.newNeedles();
     auto matches = [&](int g) {
         const QCommandDevice *x = f.ref(set, type, g, line);
         // An edit carried before is not the counterpart of another one.
-        return x && sameDevice(*x, probe, feeder) && !(regeneratedOnly && x->userFlag == 2);
+        return x && sameDevice(*x, probe, feeder) && !(regeneratedOnly && x->userFlag == 2) && (!accept || accept(*x));
     };
     // The last needle of the cylinder is a place like any other.
     int g = needle;
@@ -354,6 +364,10 @@ bool QFreePointCarry::carryFamily(bool feeder)
 
 void QFreePointCarry::relinkAll(QCommand &target, const QCommand &source, bool onlyEdits)
 {
+    QHash<Member, QPair<int, int>> carried;
+    if (onlyEdits)
+        for (const Move &m : std::as_const(m_moves))
+            carried.insert(m.from, qMakePair(m.line, m.needle));
     // The relink changes commands, never which places hold one: the walk
     // stays valid.
     for (int t : target.listCommandPointsId()) {
@@ -366,16 +380,22 @@ void QFreePointCarry::relinkAll(QCommand &target, const QCommand &source, bool o
                 continue;
             if (onlyEdits && !(d->userFlag == 2 && (d->change == 1 || d->change == 2)))
                 continue;
-            relinkSubPoints(target, source, t, it->first.second, it->first.first);
+            relinkSubPoints(target, source, t, it->first.second, it->first.first, onlyEdits ? &carried : nullptr);
         }
     }
 }
 
-void QFreePointCarry::relinkSubPoints(QCommand &A, const QCommand &B, int type, int needle, int line)
+void QFreePointCarry::relinkSubPoints(QCommand &A, const QCommand &B, int type, int needle, int line,
+                                      const QHash<Member, QPair<int, int>> *carried)
 {
     QCommandDevice *d = A.refCommandPoint(type, needle, line);
     if (!d)
         return;
+    // Where the regenerated command this one replaced stood.
+    QPoint was(-1, -1);
+    for (const Move &m : std::as_const(m_moves))
+        if (carried && !m.from.feeder && m.from.type == type && m.needle == needle && m.line == line)
+            was = QPoint(m.gaveWayNeedle, m.gaveWayLine);
     const QProjectGuiSetup &setup = m_target.guiSetup;
     // The program keys a yarn guide's set-up by its feed and guide number.
     const bool hasFeeder = setup.hasGuiAlim(d->feed, d->number);
@@ -408,11 +428,28 @@ void QFreePointCarry::relinkSubPoints(QCommand &A, const QCommand &B, int type, 
         if (!o || m_map.lineDeleted(s.line))
             continue;
         int g = m_map.needle(s.needle);
-        const int M = m_map.line(s.line);
-        if (!findNear(A, s.feeder, *o, subType, g, M, false))
+        int M = m_map.line(s.line);
+        // The device alone was matched, from the scaled place on: a clamp or
+        // feeder exit laid beside another guide's, moved to the next free
+        // needle at a new size, gave way to the regenerated one of that
+        // guide, and this guide was written in as its owner. The partner
+        // the source named is taken where it was carried; else the command
+        // of its device and number near the map's place that no other
+        // guide owns. The deleted generated commands keep their source's
+        // owners until this relink: there the number alone is added.
+        const auto to = carried ? carried->constFind(Member{s.feeder, subType, s.line, s.needle})
+                                : QHash<Member, QPair<int, int>>::const_iterator();
+        if (carried && to != carried->constEnd()) {
+            M = to->first;
+            g = to->second;
+        } else if (!findPartner(A, s.feeder, *o, subType, g, M, carried != nullptr, QPoint(needle, line), was,
+                                carried != nullptr)) {
+            continue;
+        }
+        QCommandDevice *x = s.feeder ? A.refCommandFeeder(subType, g, M) : A.refCommandPoint(subType, g, M);
+        if (!x)
             continue;
         (d->*s.set)(g, M);
-        QCommandDevice *x = s.feeder ? A.refCommandFeeder(subType, g, M) : A.refCommandPoint(subType, g, M);
         if (s.slave) {
             x->slaveMasterLine = line;
             x->slaveMasterNeedle = needle;
@@ -427,9 +464,32 @@ void QFreePointCarry::relinkSubPoints(QCommand &A, const QCommand &B, int type, 
     }
 }
 
-bool QFreePointCarry::relocate(const QHash<Member, QPair<int, int>> &movedTo, bool feeder, int type, int &needle,
-                               int &line) const
+bool QFreePointCarry::findPartner(const QCommand &set, bool feeder, const QCommandDevice &partner, int type,
+                                  int &needle, int line, bool owned, QPoint owner, QPoint ownerWas,
+                                  bool regeneratedOnly) const
 {
+    // Another guide's: its owner names a guide that is not the one looking,
+    // standing there or regenerated where a moved guide took its part.
+    auto another = [&](const QCommandDevice &x) {
+        const QPoint q(x.masterNeedle, x.masterLine);
+        if (!owned || q.x() < 0 || q.y() < 0 || q == owner || q == ownerWas)
+            return false;
+        if (set.hasCommandPoint(kGuideType, q.x(), q.y()))
+            return true;
+        for (const Move &m : std::as_const(m_moves))
+            if (!m.from.feeder && m.from.type == kGuideType && QPoint(m.gaveWayNeedle, m.gaveWayLine) == q)
+                return true;
+        return false;
+    };
+    return findNear(set, feeder, partner, type, needle, line, regeneratedOnly,
+                    [&](const QCommandDevice &x) { return x.number == partner.number && !another(x); });
+}
+
+bool QFreePointCarry::relocate(const QHash<Member, QPair<int, int>> &movedTo, const QNamedPlaces::Place &named,
+                               QPoint owner, QPoint ownerWas, int &needle, int &line) const
+{
+    const bool feeder = named.feeder;
+    const int type = named.type;
     const PlaceFamily f{feeder};
     const QCommand &S = m_source.freeCommands;
     // An exit of a guide whose set-up is not known: the feeder there.
@@ -450,9 +510,15 @@ bool QFreePointCarry::relocate(const QHash<Member, QPair<int, int>> &movedTo, bo
     }
     int g = m_map.needle(needle);
     const int M = m_map.line(line);
+    // As the relink: the partner's device and number, and a clamp or
+    // feeder exit no other guide owns.
+    const bool owned = named.field == QNamedPlaces::ClampOpen || named.field == QNamedPlaces::ClampClose
+                       || named.field == QNamedPlaces::FeederExit || named.field == QNamedPlaces::SlaveClampOpen
+                       || named.field == QNamedPlaces::SlaveClampClose
+                       || named.field == QNamedPlaces::SlaveFeederExit;
     for (int t : std::as_const(types))
         if (const QCommandDevice *partner = f.ref(S, t, needle, line)) {
-            if (!findNear(m_target.freeCommands, feeder, *partner, t, g, M))
+            if (!findPartner(m_target.freeCommands, feeder, *partner, t, g, M, owned, owner, ownerWas, true))
                 return false;
             line = M;
             needle = g;
@@ -484,9 +550,11 @@ QList<QFreeLinkGroups::Member> QFreePointCarry::fixLinks()
         const QCommandDevice *was = f.ref(m_source.freeCommands, m.from.type, m.from.needle, m.from.line);
         if (!d || !was || d->userFlag != 2)
             continue;
+        const QPoint owner(m.needle, m.line);
+        const QPoint ownerWas(m.gaveWayNeedle, m.gaveWayLine);
         for (const QNamedPlaces::Place &p : QNamedPlaces::of(*was, m.from.feeder, m.from.type, &m_source.guiSetup)) {
             int needle = p.needle, line = p.line;
-            if (!relocate(movedTo, p.feeder, p.type, needle, line)) {
+            if (!relocate(movedTo, p, owner, ownerWas, needle, line)) {
                 broken << m.from;
                 break;
             }

@@ -9,9 +9,12 @@
 
 #include "qfreecarrymap.h"
 #include "qfreelinkgroups.h"
+#include "qnamedplaces.h"
 
 #include <QHash>
+#include <QPoint>
 
+#include <functional>
 #include <memory>
 
 class QCommand;
@@ -28,13 +31,18 @@ public:
     // Points, feeders, sub-point links, deleted generated commands, in
     // that order; true when any edit was carried.
     bool run();
+    // Where the last run put each command it carried: its place in the
+    // source -> (needle, line).
+    QHash<QFreeLinkGroups::Member, QPoint> placed() const;
 
     // A command of set standing for the same device as probe on line `line`
     // within five needles of `needle` (the place itself first, then up,
     // then down); needle is updated to the place found. regeneratedOnly:
     // the user's own free-mode commands do not count.
+    // accept: a further test of a command found (none: any).
     bool findNear(const QCommand &set, bool feeder, const QCommandDevice &probe, int type, int &needle, int line,
-                  bool regeneratedOnly = true) const;
+                  bool regeneratedOnly = true,
+                  const std::function<bool(const QCommandDevice &)> &accept = {}) const;
     // The offset of the nearest free needle of the line (left before right
     // at equal distance); 0 when the whole line is taken.
     int freeOffset(const QCommand &set, bool feeder, int type, int needle, int line) const;
@@ -44,7 +52,17 @@ private:
 
     bool carryFamily(bool feeder);
     void relinkAll(QCommand &target, const QCommand &source, bool onlyEdits);
-    void relinkSubPoints(QCommand &target, const QCommand &source, int type, int needle, int line);
+    // carried: where each carried command went, (line, needle); null for
+    // the deleted generated commands.
+    void relinkSubPoints(QCommand &target, const QCommand &source, int type, int needle, int line,
+                         const QHash<Member, QPair<int, int>> *carried);
+    // The partner the source named (its device and number), found near
+    // where the map puts it, as a command that no other command owns: one
+    // a guide names as its clamp or feeder exit belongs to that guide.
+    // owner: the place of the command that names it; ownerWas: where the
+    // regenerated command that command replaced stood (-1 none).
+    bool findPartner(const QCommand &set, bool feeder, const QCommandDevice &partner, int type, int &needle, int line,
+                     bool owned, QPoint owner, QPoint ownerWas, bool regeneratedOnly) const;
     bool carryDeleted(bool feeder);
     // What names a regenerated command the carry deleted again names it no
     // more, as the deletion in free mode left its partners.
@@ -55,8 +73,10 @@ private:
     // A place the map puts a named one at: where it was carried, else where
     // its regenerated counterpart stands; false when there is none.
     // movedTo: where each carried command went, (line, needle).
-    bool relocate(const QHash<Member, QPair<int, int>> &movedTo, bool feeder, int type, int &needle,
-                  int &line) const;
+    // A named place a guide owns (its clamps and feeder exits) takes no
+    // command another owns: owner, ownerWas as for findPartner.
+    bool relocate(const QHash<Member, QPair<int, int>> &movedTo, const QNamedPlaces::Place &named, QPoint owner,
+                  QPoint ownerWas, int &needle, int &line) const;
     // What named the regenerated counterpart of a moved command names the
     // moved command.
     void followMoves();

@@ -1065,6 +1065,7 @@ void TstFreeModeEdits::okRefusesOnlyNewFaults_data()
     QTest::addColumn<int>("type");  // of the point that names
     QTest::addColumn<int>("field"); // of QNamedPlaces
     QTest::addColumn<bool>("atEntry");
+    QTest::addColumn<bool>("moved"); // "Sposta" by two needles before the OK
     const struct
     {
         const char *name;
@@ -1079,9 +1080,16 @@ void TstFreeModeEdits::okRefusesOnlyNewFaults_data()
         {"a cam's next hook", 1, QNamedPlaces::Next},
     };
     for (const auto &f : faults) {
-        QTest::addRow("%s, named nothing at the entry: accepted", f.name) << f.type << f.field << true;
-        QTest::addRow("%s, emptied in the mode: refused", f.name) << f.type << f.field << false;
+        QTest::addRow("%s, named nothing at the entry: accepted", f.name) << f.type << f.field << true << false;
+        QTest::addRow("%s, emptied in the mode: refused", f.name) << f.type << f.field << false << false;
     }
+    // The fault stays the one the project held when its command moves.
+    QTest::newRow("a stitch-motor point's guide, named nothing at the entry, the point moved: accepted")
+        << 0 << int(QNamedPlaces::Link) << true << true;
+    QTest::newRow("a clamp's guide, named nothing at the entry, the clamp moved: accepted")
+        << 3 << int(QNamedPlaces::Link) << true << true;
+    QTest::newRow("a stitch-motor point's guide, emptied in the mode, the point moved: refused")
+        << 0 << int(QNamedPlaces::Link) << false << true;
 }
 
 void TstFreeModeEdits::okRefusesOnlyNewFaults()
@@ -1089,6 +1097,7 @@ void TstFreeModeEdits::okRefusesOnlyNewFaults()
     QFETCH(int, type);
     QFETCH(int, field);
     QFETCH(bool, atEntry);
+    QFETCH(bool, moved);
     QProjectChildWindow *w = newWindow();
     QVERIFY(w);
     auto lay = [&](QCommand *set) {
@@ -1104,8 +1113,18 @@ void TstFreeModeEdits::okRefusesOnlyNewFaults()
     if (!atEntry)
         lay(w->workProjectDoc()->refCommands());
     QVERIFY(w->workProjectDoc()->refCommands()->hasCommandPoint(type, 60, 4));
+    QPoint at(60, 4);
+    if (moved) {
+        QCmdChangePointList removed;
+        QCOMPARE(w->moveCommandPointFreeMode(type, at, removed).size(), 1);
+        at = QPoint(60 + kOffset, 4);
+        const QCommandDevice *d = w->workProjectDoc()->refCommands()->refCommandPoint(type, at);
+        QVERIFY(d);
+        // The link named nothing and names it still.
+        QCOMPARE(QPoint(d->linkNeedle, d->linkLine), QPoint(61, 4));
+    }
     QCOMPARE(w->commitFreeMode(), atEntry);
-    QCOMPARE(w->projectDoc()->refFreeMode()->freeCommands.hasCommandPoint(type, 60, 4), atEntry);
+    QCOMPARE(w->projectDoc()->refFreeMode()->freeCommands.hasCommandPoint(type, at.x(), at.y()), atEntry);
 }
 
 // The command dock's OK in free mode: the plane commands confirmed, then the
