@@ -362,12 +362,27 @@ bool QFreePointCarry::carryFamily(bool feeder)
     return carried;
 }
 
+void QFreePointCarry::indexMoves()
+{
+    m_gaveWayOf.clear();
+    m_guidesGaveWay.clear();
+    for (const Move &m : std::as_const(m_moves)) {
+        if (m.from.feeder || m.gaveWayLine < 0 || m.gaveWayNeedle < 0)
+            continue;
+        m_gaveWayOf.insert(Member{false, m.from.type, m.line, m.needle}, QPoint(m.gaveWayNeedle, m.gaveWayLine));
+        if (m.from.type == kGuideType)
+            m_guidesGaveWay.insert(qMakePair(m.gaveWayNeedle, m.gaveWayLine));
+    }
+}
+
 void QFreePointCarry::relinkAll(QCommand &target, const QCommand &source, bool onlyEdits)
 {
     QHash<Member, QPair<int, int>> carried;
-    if (onlyEdits)
+    if (onlyEdits) {
         for (const Move &m : std::as_const(m_moves))
             carried.insert(m.from, qMakePair(m.line, m.needle));
+        indexMoves();
+    }
     // The relink changes commands, never which places hold one: the walk
     // stays valid.
     for (int t : target.listCommandPointsId()) {
@@ -392,10 +407,7 @@ void QFreePointCarry::relinkSubPoints(QCommand &A, const QCommand &B, int type, 
     if (!d)
         return;
     // Where the regenerated command this one replaced stood.
-    QPoint was(-1, -1);
-    for (const Move &m : std::as_const(m_moves))
-        if (carried && !m.from.feeder && m.from.type == type && m.needle == needle && m.line == line)
-            was = QPoint(m.gaveWayNeedle, m.gaveWayLine);
+    const QPoint was = carried ? m_gaveWayOf.value(Member{false, type, line, needle}, QPoint(-1, -1)) : QPoint(-1, -1);
     const QProjectGuiSetup &setup = m_target.guiSetup;
     // The program keys a yarn guide's set-up by its feed and guide number.
     const bool hasFeeder = setup.hasGuiAlim(d->feed, d->number);
@@ -474,12 +486,7 @@ bool QFreePointCarry::findPartner(const QCommand &set, bool feeder, const QComma
         const QPoint q(x.masterNeedle, x.masterLine);
         if (!owned || q.x() < 0 || q.y() < 0 || q == owner || q == ownerWas)
             return false;
-        if (set.hasCommandPoint(kGuideType, q.x(), q.y()))
-            return true;
-        for (const Move &m : std::as_const(m_moves))
-            if (!m.from.feeder && m.from.type == kGuideType && QPoint(m.gaveWayNeedle, m.gaveWayLine) == q)
-                return true;
-        return false;
+        return set.hasCommandPoint(kGuideType, q.x(), q.y()) || m_guidesGaveWay.contains(qMakePair(q.x(), q.y()));
     };
     return findNear(set, feeder, partner, type, needle, line, regeneratedOnly,
                     [&](const QCommandDevice &x) { return x.number == partner.number && !another(x); });
@@ -543,6 +550,7 @@ QList<QFreeLinkGroups::Member> QFreePointCarry::fixLinks()
     QHash<Member, QPair<int, int>> movedTo;
     for (const Move &m : std::as_const(m_moves))
         movedTo.insert(m.from, qMakePair(m.line, m.needle));
+    indexMoves();
     QList<Member> broken;
     for (const Move &m : std::as_const(m_moves)) {
         const PlaceFamily f{m.from.feeder};

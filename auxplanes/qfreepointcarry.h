@@ -12,6 +12,7 @@
 #include "qnamedplaces.h"
 
 #include <QHash>
+#include <QSet>
 #include <QPoint>
 
 #include <functional>
@@ -51,6 +52,8 @@ private:
     typedef QFreeLinkGroups::Member Member;
 
     bool carryFamily(bool feeder);
+    // The moves' places at hand for the partner searches.
+    void indexMoves();
     void relinkAll(QCommand &target, const QCommand &source, bool onlyEdits);
     // carried: where each carried command went, (line, needle); null for
     // the deleted generated commands.
@@ -99,6 +102,11 @@ private:
         int gaveWayNeedle = -1;
     };
     QList<Move> m_moves;
+    // Of the moved points: target place -> where the regenerated command
+    // that gave way to it stood; and those places of the moved guides
+    // (needle, line).
+    QHash<Member, QPoint> m_gaveWayOf;
+    QSet<QPair<int, int>> m_guidesGaveWay;
     // The places where carryDeleted took a regenerated command away.
     QList<Member> m_deletedAt;
     // Commands of the source whose linked group is not carried, with the

@@ -94,7 +94,8 @@ QFreeCommandGuard::~QFreeCommandGuard()
     const QStringList keys = faultKeys(*m_p, &texts, m_carry);
     // A carry's map is read now: it is the carry's record of where it put
     // what it carried.
-    const QStringList added = m_carry ? m_map.newFaults(m_before, keys, texts) : newFaults(m_before, keys, texts, false);
+    const QStringList added =
+        m_carry ? m_map.newFaults(m_before, keys, texts) : newFaults(m_before, keys, texts, false);
     if (added.isEmpty())
         return;
     std::fprintf(stderr, "%s left faults in the free-command data it did not find there:\n%s\n", m_operation,

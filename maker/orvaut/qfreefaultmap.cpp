@@ -31,7 +31,11 @@ const QRegularExpression &stepKey()
 
 QString placeText(bool feeder, int type, QPoint at)
 {
-    return QStringLiteral("%1%2@%3,%4").arg(feeder ? QLatin1Char('F') : QLatin1Char('P')).arg(type).arg(at.x()).arg(at.y());
+    return QStringLiteral("%1%2@%3,%4")
+        .arg(feeder ? QLatin1Char('F') : QLatin1Char('P'))
+        .arg(type)
+        .arg(at.x())
+        .arg(at.y());
 }
 
 // The kind of command a field of a command of (feeder, type) names; false
