@@ -9,6 +9,7 @@
 
 #include "support/commandlinks.h"
 
+#include "auxplanes/qfreepointcarry.h"
 #include "auxplanes/qprojectcreatesizefreecmd.h"
 #include "projectwindow/qprojectchildwindow.h"
 
@@ -51,6 +52,8 @@ private slots:
     void changedMembersKeepTheirLinks();
     void motorPointMovedAcrossAStep_data();
     void motorPointMovedAcrossAStep();
+    void changedGuideNamesItsOwnClamp_data();
+    void changedGuideNamesItsOwnClamp();
 };
 
 void TstFreeModeCarryLinks::linkedGroupOnDeletedRanks_data()
@@ -574,6 +577,62 @@ void TstFreeModeCarryLinks::motorPointMovedAcrossAStep()
     // Every other step has its regenerated motor point.
     for (int line = 0; line < reread.projectElaLines(); line += F)
         QVERIFY2(free.hasCommandPoint(0, 0, line) == (line != counterpart.y()), qPrintable(QString::number(line)));
+}
+
+void TstFreeModeCarryLinks::changedGuideNamesItsOwnClamp_data()
+{
+    QTest::addColumn<int>("number"); // of the other guide and its clamp
+    QTest::addColumn<bool>("owned"); // the other clamp names its guide as master
+    QTest::newRow("another guide's clamp of another number nearer") << 2 << true;
+    QTest::newRow("another guide's clamp of the same number nearer") << 1 << true;
+    QTest::newRow("a clamp of another number that names no guide nearer") << 2 << false;
+}
+
+// A guide changed in place names its generated clamp, which the carry does
+// not carry: the guide names the clamp regenerated for it, one needle on,
+// and not the clamp of the same device on the place the map gives that
+// another guide owns or that is of another number.
+void TstFreeModeCarryLinks::changedGuideNamesItsOwnClamp()
+{
+    QFETCH(int, number);
+    QFETCH(bool, owned);
+    constexpr int L = 16;
+    auto put = [](QCommand &set, int type, int needle, int number, int flag) {
+        QCommandDevice *d = device(QCommandDevice::KindPoint, type, needle, L);
+        d->number = number;
+        d->userFlag = flag;
+        set.insertCommandPoint(type, needle, L, d);
+        return d;
+    };
+    auto guideWithClamp = [&](QCommand &set, int guide, int clamp, int number, int flag) {
+        QCommandDevice *g = put(set, 2, guide, number, flag);
+        g->setPointPzAp(clamp, L);
+        QCommandDevice *c = put(set, 3, clamp, number, 0);
+        c->masterNeedle = c->linkNeedle = guide;
+        c->masterLine = c->linkLine = L;
+        return g;
+    };
+    QProjectFreeMode source, target;
+    source.hasData = true;
+    guideWithClamp(source.freeCommands, 10, 12, 1, 2)->change = 3;
+    put(source.modifiedGenerated, 2, 10, 1, 0)->setPointPzAp(12, L);
+    // Regenerated: the guide's clamp one needle on, another guide's where
+    // the map puts the clamp.
+    guideWithClamp(target.freeCommands, 10, 13, 1, 0);
+    guideWithClamp(target.freeCommands, 20, 12, number, 0);
+    if (!owned) {
+        QCommandDevice *other = target.freeCommands.refCommandPoint(3, QPoint(12, L));
+        other->masterNeedle = other->masterLine = other->linkNeedle = other->linkLine = -1;
+        target.freeCommands.refCommandPoint(2, QPoint(20, L))->clearPointPzAp();
+    }
+    QFreeCarryNotes notes;
+    QFreePointCarry carry(source, target, QFreeCarryMap::newSize(40, 40), notes);
+    carry.run();
+    QVERIFY(notes.isEmpty());
+    const QCommandDevice *g = target.freeCommands.refCommandPoint(2, QPoint(10, L));
+    QVERIFY(g && g->userFlag == 2);
+    QCOMPARE(QPoint(g->getAgoPzAp(), g->getLinePzAp()), QPoint(13, L));
+    QCOMPARE(testsupport::badLinks(target.freeCommands), QStringList());
 }
 
 QTEST_MAIN(TstFreeModeCarryLinks)
