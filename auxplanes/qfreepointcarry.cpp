@@ -56,12 +56,22 @@ struct PlaceFamily
 };
 
 // The same device: for points number, kind, mode and variant; for feeders
-// number and kind, whichever way the search goes.
+// number and kind, whichever way the search goes. And the same command of
+// it: the device alone took, near the place the map gives, the clamp or
+// feeder exit of another guide (of another number) for a moved, changed
+// or deleted one's counterpart or for a partner a carried command names,
+// and the guides then named clamps and feeder exits that were others'.
 bool sameDevice(const QCommandDevice &a, const QCommandDevice &b, bool feeder)
 {
-    if (a.deviceNumber != b.deviceNumber || a.kind != b.kind)
+    if (a.deviceNumber != b.deviceNumber || a.kind != b.kind || a.number != b.number)
         return false;
     return feeder || (a.mode == b.mode && a.variant == b.variant);
+}
+
+// The guide a clamp's, feeder's or motor point's master names (-1 none).
+QPoint ownerOf(const QCommandDevice &d)
+{
+    return d.masterNeedle >= 0 && d.masterLine >= 0 ? QPoint(d.masterNeedle, d.masterLine) : QPoint(-1, -1);
 }
 
 // The place of the generated command a moved one replaced: the program
@@ -317,6 +327,7 @@ bool QFreePointCarry::carryFamily(bool feeder)
                     note(feeder, t, n, L, d->change, QFreeCarryNote::NotRegenerated);
                     continue;
                 }
+                const QPoint owner = ownerOf(*f.ref(F, t, g, M));
                 f.insert(m_target.movedGenerated, t, g, M, *o);
                 f.clear(F, t, g, M);
                 // The record keeps pointing at the counterpart, in the
@@ -331,7 +342,7 @@ bool QFreePointCarry::carryFamily(bool feeder)
                     c.refNeedle = g;
                 }
                 f.insert(F, t, n2, L2, c);
-                m_moves.append({Member{feeder, t, L, n}, L2, n2, M, g});
+                m_moves.append({Member{feeder, t, L, n}, L2, n2, M, g, owner});
                 carried = true;
                 break;
             }
@@ -346,10 +357,11 @@ bool QFreePointCarry::carryFamily(bool feeder)
                     note(feeder, t, n, L, d->change, QFreeCarryNote::NotRegenerated);
                     continue;
                 }
+                const QPoint owner = ownerOf(*f.ref(F, t, g, L2));
                 f.insert(m_target.modifiedGenerated, t, g, L2, *o);
                 f.clear(F, t, g, L2);
                 f.insert(F, t, g, L2, c);
-                m_moves.append({Member{feeder, t, L, n}, L2, g});
+                m_moves.append({Member{feeder, t, L, n}, L2, g, -1, -1, owner});
                 carried = true;
                 break;
             }
@@ -448,7 +460,7 @@ void QFreePointCarry::relinkSubPoints(QCommand &A, const QCommand &B, int type, 
         // the source named is taken where it was carried; else the command
         // of its device and number near the map's place that no other
         // guide owns. The deleted generated commands keep their source's
-        // owners until this relink: there the number alone is added.
+        // owners until this relink: there the number alone counts.
         const auto to = carried ? carried->constFind(Member{s.feeder, subType, s.line, s.needle})
                                 : QHash<Member, QPair<int, int>>::const_iterator();
         if (carried && to != carried->constEnd()) {
@@ -489,7 +501,7 @@ bool QFreePointCarry::findPartner(const QCommand &set, bool feeder, const QComma
         return set.hasCommandPoint(kGuideType, q.x(), q.y()) || m_guidesGaveWay.contains(qMakePair(q.x(), q.y()));
     };
     return findNear(set, feeder, partner, type, needle, line, regeneratedOnly,
-                    [&](const QCommandDevice &x) { return x.number == partner.number && !another(x); });
+                    [&](const QCommandDevice &x) { return !another(x); });
 }
 
 bool QFreePointCarry::relocate(const QHash<Member, QPair<int, int>> &movedTo, const QNamedPlaces::Place &named,
@@ -565,6 +577,20 @@ QList<QFreeLinkGroups::Member> QFreePointCarry::fixLinks()
             if (!relocate(movedTo, p, owner, ownerWas, needle, line)) {
                 broken << m.from;
                 break;
+            }
+            // The regenerated guide that named the counterpart names the
+            // moved or changed command in its place (followMoves): a master
+            // found elsewhere, for the device and number the source named,
+            // left that guide naming a clamp or feeder exit another owned.
+            // Its guide is that one, or none is found.
+            if (p.field == QNamedPlaces::Master && m.counterpartOwner.x() >= 0) {
+                const QPoint to(needle, line);
+                if (to != m.counterpartOwner
+                    && m_gaveWayOf.value(Member{false, kGuideType, line, needle}, QPoint(-1, -1))
+                           != m.counterpartOwner) {
+                    broken << m.from;
+                    break;
+                }
             }
             QNamedPlaces::set(*d, p.field, needle, line);
         }

@@ -36,10 +36,11 @@ public:
     // source -> (needle, line).
     QHash<QFreeLinkGroups::Member, QPoint> placed() const;
 
-    // A command of set standing for the same device as probe on line `line`
-    // within five needles of `needle` (the place itself first, then up,
-    // then down); needle is updated to the place found. regeneratedOnly:
-    // the user's own free-mode commands do not count.
+    // A command of set standing for the same device as probe, with its
+    // number, on line `line` within five needles of `needle` (the place
+    // itself first, then up, then down); needle is updated to the place
+    // found. regeneratedOnly: the user's own free-mode commands do not
+    // count.
     // accept: a further test of a command found (none: any).
     bool findNear(const QCommand &set, bool feeder, const QCommandDevice &probe, int type, int &needle, int line,
                   bool regeneratedOnly = true,
@@ -60,8 +61,8 @@ private:
     void relinkSubPoints(QCommand &target, const QCommand &source, int type, int needle, int line,
                          const QHash<Member, QPair<int, int>> *carried);
     // The partner the source named (its device and number), found near
-    // where the map puts it, as a command that no other command owns: one
-    // a guide names as its clamp or feeder exit belongs to that guide.
+    // where the map puts it, as a command that no other command owns
+    // (owned: a clamp or feeder exit, whose master names its guide).
     // owner: the place of the command that names it; ownerWas: where the
     // regenerated command that command replaced stood (-1 none).
     bool findPartner(const QCommand &set, bool feeder, const QCommandDevice &partner, int type, int &needle, int line,
@@ -100,6 +101,9 @@ private:
         int needle = -1;
         int gaveWayLine = -1;
         int gaveWayNeedle = -1;
+        // The guide the regenerated counterpart's master named (-1 none):
+        // the one that names the moved or changed command now.
+        QPoint counterpartOwner = QPoint(-1, -1);
     };
     QList<Move> m_moves;
     // Of the moved points: target place -> where the regenerated command

@@ -90,6 +90,12 @@ void TstFreeModeSequences::sequenceKeepsTheRules_data()
         "b1a539fcaa4a4fb2ed980f41d2985cb58497413bab1e2a33968a1c82489796b94635b76ccfdf60857e603cf87693d040c49763073ffe97f61132abeedca590a705fa6138d094eae261");
     row("steps imported, ranks inserted, a new size: a guide's feeder exit given to another",
         "53ef40369029bdcf8ec724edbb6f4aa5279b42f1600c490e6c7cf93acf59e61e34a1545a7619e2abec68386e34167436c805e009a799d030492016910ad968f188d06b0ec049da36f4cf3e2ea54aae3c");
+    // Found by the fuzz target: ranks deleted after a clamp was moved; the
+    // clamp's regenerated counterpart belonged to another guide than the
+    // one of the device and number its source named, and that guide was
+    // left naming a clamp another owned.
+    row("a clamp moved, ranks deleted: its counterpart another guide's",
+        "425f2b7e29e96bd34e07567e3bc337ca91a7be8ab6612d5d95fa697ae32269e00e1bc1e9d115fd86f5cfe761");
 }
 
 void TstFreeModeSequences::sequenceKeepsTheRules()
