@@ -13,6 +13,7 @@
 
 namespace {
 constexpr int kNearProbes = 5;
+constexpr int kGuideType = 2;
 constexpr int kClampType = 3;
 
 // Points and feeders are addressed the same way; one carry serves both.
@@ -55,12 +56,22 @@ struct PlaceFamily
 };
 
 // The same device: for points number, kind, mode and variant; for feeders
-// number and kind, whichever way the search goes.
+// number and kind, whichever way the search goes. And the same command of
+// it: the device alone took, near the place the map gives, the clamp or
+// feeder exit of another guide (of another number) for a moved, changed
+// or deleted one's counterpart or for a partner a carried command names,
+// and the guides then named clamps and feeder exits that were others'.
 bool sameDevice(const QCommandDevice &a, const QCommandDevice &b, bool feeder)
 {
-    if (a.deviceNumber != b.deviceNumber || a.kind != b.kind)
+    if (a.deviceNumber != b.deviceNumber || a.kind != b.kind || a.number != b.number)
         return false;
     return feeder || (a.mode == b.mode && a.variant == b.variant);
+}
+
+// The guide a clamp's, feeder's or motor point's master names (-1 none).
+QPoint ownerOf(const QCommandDevice &d)
+{
+    return d.masterNeedle >= 0 && d.masterLine >= 0 ? QPoint(d.masterNeedle, d.masterLine) : QPoint(-1, -1);
 }
 
 // The place of the generated command a moved one replaced: the program
@@ -143,6 +154,14 @@ bool QFreePointCarry::run()
     return carried;
 }
 
+QHash<QFreeLinkGroups::Member, QPoint> QFreePointCarry::placed() const
+{
+    QHash<Member, QPoint> out;
+    for (const Move &m : m_moves)
+        out.insert(m.from, QPoint(m.needle, m.line));
+    return out;
+}
+
 const QFreeLinkGroups &QFreePointCarry::freeGroups()
 {
     if (!m_pFreeGroups)
@@ -192,14 +211,15 @@ void QFreePointCarry::dropGroupsOnDeletedRanks()
 }
 
 bool QFreePointCarry::findNear(const QCommand &set, bool feeder, const QCommandDevice &probe, int type, int &needle,
-                               int line, bool regeneratedOnly) const
+                               int line, bool regeneratedOnly,
+                               const std::function<bool(const QCommandDevice &)> &accept) const
 {
     const PlaceFamily f{feeder};
     const int needles = m_map.newNeedles();
     auto matches = [&](int g) {
         const QCommandDevice *x = f.ref(set, type, g, line);
         // An edit carried before is not the counterpart of another one.
-        return x && sameDevice(*x, probe, feeder) && !(regeneratedOnly && x->userFlag == 2);
+        return x && sameDevice(*x, probe, feeder) && !(regeneratedOnly && x->userFlag == 2) && (!accept || accept(*x));
     };
     // The last needle of the cylinder is a place like any other.
     int g = needle;
@@ -304,6 +324,7 @@ bool QFreePointCarry::carryFamily(bool feeder)
                     note(feeder, t, n, L, d->change, QFreeCarryNote::NotRegenerated);
                     continue;
                 }
+                const QPoint owner = ownerOf(*f.ref(F, t, g, M));
                 f.insert(m_target.movedGenerated, t, g, M, *o);
                 f.clear(F, t, g, M);
                 // The record keeps pointing at the counterpart, in the
@@ -318,7 +339,7 @@ bool QFreePointCarry::carryFamily(bool feeder)
                     c.refNeedle = g;
                 }
                 f.insert(F, t, n2, L2, c);
-                m_moves.append({Member{feeder, t, L, n}, L2, n2, M, g});
+                m_moves.append({Member{feeder, t, L, n}, L2, n2, M, g, owner});
                 carried = true;
                 break;
             }
@@ -333,10 +354,11 @@ bool QFreePointCarry::carryFamily(bool feeder)
                     note(feeder, t, n, L, d->change, QFreeCarryNote::NotRegenerated);
                     continue;
                 }
+                const QPoint owner = ownerOf(*f.ref(F, t, g, L2));
                 f.insert(m_target.modifiedGenerated, t, g, L2, *o);
                 f.clear(F, t, g, L2);
                 f.insert(F, t, g, L2, c);
-                m_moves.append({Member{feeder, t, L, n}, L2, g});
+                m_moves.append({Member{feeder, t, L, n}, L2, g, -1, -1, owner});
                 carried = true;
                 break;
             }
@@ -349,8 +371,27 @@ bool QFreePointCarry::carryFamily(bool feeder)
     return carried;
 }
 
+void QFreePointCarry::indexMoves()
+{
+    m_gaveWayOf.clear();
+    m_guidesGaveWay.clear();
+    for (const Move &m : std::as_const(m_moves)) {
+        if (m.from.feeder || m.gaveWayLine < 0 || m.gaveWayNeedle < 0)
+            continue;
+        m_gaveWayOf.insert(Member{false, m.from.type, m.line, m.needle}, QPoint(m.gaveWayNeedle, m.gaveWayLine));
+        if (m.from.type == kGuideType)
+            m_guidesGaveWay.insert(qMakePair(m.gaveWayNeedle, m.gaveWayLine));
+    }
+}
+
 void QFreePointCarry::relinkAll(QCommand &target, const QCommand &source, bool onlyEdits)
 {
+    QHash<Member, QPair<int, int>> carried;
+    if (onlyEdits) {
+        for (const Move &m : std::as_const(m_moves))
+            carried.insert(m.from, qMakePair(m.line, m.needle));
+        indexMoves();
+    }
     // The relink changes commands, never which places hold one: the walk
     // stays valid.
     for (int t : target.listCommandPointsId()) {
@@ -363,16 +404,19 @@ void QFreePointCarry::relinkAll(QCommand &target, const QCommand &source, bool o
                 continue;
             if (onlyEdits && !(d->userFlag == 2 && (d->change == 1 || d->change == 2)))
                 continue;
-            relinkSubPoints(target, source, t, it->first.second, it->first.first);
+            relinkSubPoints(target, source, t, it->first.second, it->first.first, onlyEdits ? &carried : nullptr);
         }
     }
 }
 
-void QFreePointCarry::relinkSubPoints(QCommand &A, const QCommand &B, int type, int needle, int line)
+void QFreePointCarry::relinkSubPoints(QCommand &A, const QCommand &B, int type, int needle, int line,
+                                      const QHash<Member, QPair<int, int>> *carried)
 {
     QCommandDevice *d = A.refCommandPoint(type, needle, line);
     if (!d)
         return;
+    // Where the regenerated command this one replaced stood.
+    const QPoint was = carried ? m_gaveWayOf.value(Member{false, type, line, needle}, QPoint(-1, -1)) : QPoint(-1, -1);
     const QProjectGuiSetup &setup = m_target.guiSetup;
     // The program keys a yarn guide's set-up by its feed and guide number.
     const bool hasFeeder = setup.hasGuiAlim(d->feed, d->number);
@@ -405,11 +449,28 @@ void QFreePointCarry::relinkSubPoints(QCommand &A, const QCommand &B, int type, 
         if (!o || m_map.lineDeleted(s.line))
             continue;
         int g = m_map.needle(s.needle);
-        const int M = m_map.line(s.line);
-        if (!findNear(A, s.feeder, *o, subType, g, M, false))
+        int M = m_map.line(s.line);
+        // The device alone was matched, from the scaled place on: a clamp or
+        // feeder exit laid beside another guide's, moved to the next free
+        // needle at a new size, gave way to the regenerated one of that
+        // guide, and this guide was written in as its owner. The partner
+        // the source named is taken where it was carried; else the command
+        // of its device and number near the map's place that no other
+        // guide owns. The deleted generated commands keep their source's
+        // owners until this relink: there the number alone counts.
+        const auto to = carried ? carried->constFind(Member{s.feeder, subType, s.line, s.needle})
+                                : QHash<Member, QPair<int, int>>::const_iterator();
+        if (carried && to != carried->constEnd()) {
+            M = to->first;
+            g = to->second;
+        } else if (!findPartner(A, s.feeder, *o, subType, g, M, carried != nullptr, QPoint(needle, line), was,
+                                carried != nullptr)) {
+            continue;
+        }
+        QCommandDevice *x = s.feeder ? A.refCommandFeeder(subType, g, M) : A.refCommandPoint(subType, g, M);
+        if (!x)
             continue;
         (d->*s.set)(g, M);
-        QCommandDevice *x = s.feeder ? A.refCommandFeeder(subType, g, M) : A.refCommandPoint(subType, g, M);
         if (s.slave) {
             x->slaveMasterLine = line;
             x->slaveMasterNeedle = needle;
@@ -424,9 +485,27 @@ void QFreePointCarry::relinkSubPoints(QCommand &A, const QCommand &B, int type, 
     }
 }
 
-bool QFreePointCarry::relocate(const QHash<Member, QPair<int, int>> &movedTo, bool feeder, int type, int &needle,
-                               int &line) const
+bool QFreePointCarry::findPartner(const QCommand &set, bool feeder, const QCommandDevice &partner, int type,
+                                  int &needle, int line, bool owned, QPoint owner, QPoint ownerWas,
+                                  bool regeneratedOnly) const
 {
+    // Another guide's: its owner names a guide that is not the one looking,
+    // standing there or regenerated where a moved guide took its part.
+    auto another = [&](const QCommandDevice &x) {
+        const QPoint q(x.masterNeedle, x.masterLine);
+        if (!owned || q.x() < 0 || q.y() < 0 || q == owner || q == ownerWas)
+            return false;
+        return set.hasCommandPoint(kGuideType, q.x(), q.y()) || m_guidesGaveWay.contains(qMakePair(q.x(), q.y()));
+    };
+    return findNear(set, feeder, partner, type, needle, line, regeneratedOnly,
+                    [&](const QCommandDevice &x) { return !another(x); });
+}
+
+bool QFreePointCarry::relocate(const QHash<Member, QPair<int, int>> &movedTo, const QNamedPlaces::Place &named,
+                               QPoint owner, QPoint ownerWas, int &needle, int &line) const
+{
+    const bool feeder = named.feeder;
+    const int type = named.type;
     const PlaceFamily f{feeder};
     const QCommand &S = m_source.freeCommands;
     // An exit of a guide whose set-up is not known: the feeder there.
@@ -447,9 +526,15 @@ bool QFreePointCarry::relocate(const QHash<Member, QPair<int, int>> &movedTo, bo
     }
     int g = m_map.needle(needle);
     const int M = m_map.line(line);
+    // As the relink: the partner's device and number, and a clamp or
+    // feeder exit no other guide owns.
+    const bool owned = named.field == QNamedPlaces::ClampOpen || named.field == QNamedPlaces::ClampClose
+                       || named.field == QNamedPlaces::FeederExit || named.field == QNamedPlaces::SlaveClampOpen
+                       || named.field == QNamedPlaces::SlaveClampClose
+                       || named.field == QNamedPlaces::SlaveFeederExit;
     for (int t : std::as_const(types))
         if (const QCommandDevice *partner = f.ref(S, t, needle, line)) {
-            if (!findNear(m_target.freeCommands, feeder, *partner, t, g, M))
+            if (!findPartner(m_target.freeCommands, feeder, *partner, t, g, M, owned, owner, ownerWas, true))
                 return false;
             line = M;
             needle = g;
@@ -479,6 +564,7 @@ QList<QFreeLinkGroups::Member> QFreePointCarry::fixLinks()
     QHash<Member, QPair<int, int>> movedTo;
     for (const Move &m : std::as_const(m_moves))
         movedTo.insert(m.from, qMakePair(m.line, m.needle));
+    indexMoves();
     QList<Member> broken;
     for (const Move &m : std::as_const(m_moves)) {
         const PlaceFamily f{m.from.feeder};
@@ -486,11 +572,27 @@ QList<QFreeLinkGroups::Member> QFreePointCarry::fixLinks()
         const QCommandDevice *was = f.ref(m_source.freeCommands, m.from.type, m.from.needle, m.from.line);
         if (!d || !was || d->userFlag != 2)
             continue;
+        const QPoint owner(m.needle, m.line);
+        const QPoint ownerWas(m.gaveWayNeedle, m.gaveWayLine);
         for (const QNamedPlaces::Place &p : QNamedPlaces::of(*was, m.from.feeder, m.from.type, &m_source.guiSetup)) {
             int needle = p.needle, line = p.line;
-            if (!relocate(movedTo, p.feeder, p.type, needle, line)) {
+            if (!relocate(movedTo, p, owner, ownerWas, needle, line)) {
                 broken << m.from;
                 break;
+            }
+            // The regenerated guide that named the counterpart names the
+            // moved or changed command in its place (followMoves): a master
+            // found elsewhere, for the device and number the source named,
+            // left that guide naming a clamp or feeder exit another owned.
+            // Its guide is that one, or none is found.
+            if (p.field == QNamedPlaces::Master && m.counterpartOwner.x() >= 0) {
+                const QPoint to(needle, line);
+                if (to != m.counterpartOwner
+                    && m_gaveWayOf.value(Member{false, kGuideType, line, needle}, QPoint(-1, -1))
+                           != m.counterpartOwner) {
+                    broken << m.from;
+                    break;
+                }
             }
             QNamedPlaces::set(*d, p.field, needle, line);
         }

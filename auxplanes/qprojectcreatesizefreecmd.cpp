@@ -6,6 +6,8 @@
 #include "qfreestepcarry.h"
 
 #include "qfreecommandguard.h"
+#include "qfreefaultmap.h"
+#include "qnamedplaces.h"
 #include "qmacrulespeed.h"
 #include "qorvandoaut.h"
 #include "qorvandodoc.h"
@@ -219,6 +221,7 @@ void QProjectCreateSizeFreeCmd::carryCommands(const QProjectFreeMode &source, co
     QProjectFreeMode &F = *P->refFreeMode();
     QFreePointCarry points(source, F, map, m_notes);
     points.run();
+    m_placed = points.placed();
     QFreeStepCarry steps(source, F, map, m_notes);
     steps.setDroppedKind(droppedKind);
     const QOrvandoMachine *machine = m_pDoc->refMachine();
@@ -234,6 +237,33 @@ void QProjectCreateSizeFreeCmd::carryCommands(const QProjectFreeMode &source, co
     QFreeStepCarry::completeFeederStrips(F.freeCommands, *P->refProjectSetup(), m_nFeeds);
 }
 
+QFreeFaultMap QProjectCreateSizeFreeCmd::faultMap(const QFreeCarryMap &map) const
+{
+    typedef QFreeLinkGroups::Member Member;
+    const QHash<Member, QPoint> *placed = &m_placed;
+    auto commands = [placed](bool feeder, int type, QPoint &at) {
+        const auto it = placed->constFind(Member{feeder, type, at.y(), at.x()});
+        if (it == placed->constEnd())
+            return false;
+        at = it.value();
+        return true;
+    };
+    // A place that held a carried command names where it went (a guide's
+    // exit of unknown type: a feeder of any type), else it follows the
+    // map, as the carry's relink leaves it.
+    auto places = [placed, map](bool feeder, int type, QPoint at) {
+        for (auto it = placed->constBegin(); it != placed->constEnd(); ++it) {
+            const Member &m = it.key();
+            if (m.feeder == feeder && (m.type == type || (feeder && type == QNamedPlaces::AnyFeeder))
+                && m.needle == at.x() && m.line == at.y())
+                return it.value();
+        }
+        return QPoint(map.needle(at.x()), map.line(at.y()));
+    };
+    auto steps = [map](int s) { return map.step(s); };
+    return QFreeFaultMap(commands, places, steps);
+}
+
 void QProjectCreateSizeFreeCmd::finish()
 {
     QProjectFreeMode &F = *project()->refFreeMode();
@@ -247,7 +277,6 @@ void QProjectCreateSizeFreeCmd::runCreateSize()
     if (!P || !m_pSourceFreeMode || !m_pSourceFreeMode->hasData)
         return;
     const QProjectFreeMode &S = *m_pSourceFreeMode;
-    const QFreeCommandGuard guard(P, S, m_nMode == 0 ? "Crea nuova taglia" : "Dimensione disegno");
     QProjectFreeMode &F = *P->refFreeMode();
     // A resize of the drawing keeps the needles.
     const int N0 = qMax(1, m_nOldNeedles);
@@ -261,9 +290,11 @@ void QProjectCreateSizeFreeCmd::runCreateSize()
     const QFreeCarryMap::Stretch stretch =
         QFreeCarryMap::stretch(m_nOldRanks, m_nNewRanks, m_nFeeds, P->getCaricoSize());
 
+    const QFreeCarryMap map = QFreeCarryMap::newSize(N0, N1, stretch);
+    const QFreeCommandGuard guard(P, S, faultMap(map), m_nMode == 0 ? "Crea nuova taglia" : "Dimensione disegno");
+
     F.elaStamp = S.elaStamp;
     const QFreeCarryNotes lostAssociations = QFreeDataCarry::carryAssociationsNewSize(S, F, N0, N1, stretch);
-    const QFreeCarryMap map = QFreeCarryMap::newSize(N0, N1, stretch);
     takeProjectState(S, map);
     m_notes << lostAssociations;
     buildPlanes(m_pAut, !S.listModuleMglAssociationIndex().isEmpty());
@@ -298,15 +329,15 @@ void QProjectCreateSizeFreeCmd::runResize()
     if (!P || !m_pSourceFreeMode || !m_pSourceFreeMode->hasData || (m_nMode != 2 && m_nMode != 3))
         return;
     const QProjectFreeMode &S = *m_pSourceFreeMode;
-    const QFreeCommandGuard guard(P, S, m_nMode == 2 ? "inserisci ranghi" : "elimina ranghi");
     QProjectFreeMode &F = *P->refFreeMode();
     // The project's commands moved by this rule: the edits follow them.
     const QRankShift shift(m_nMode == 2, m_nPosition, m_nCountAbove, m_nCountBelow, m_nFeeds, P->getCaricoLines(),
                            P->getCaricoSize());
+    const QFreeCarryMap map = QFreeCarryMap::resize(P->projectNeedles(), shift);
+    const QFreeCommandGuard guard(P, S, faultMap(map), m_nMode == 2 ? "inserisci ranghi" : "elimina ranghi");
 
     F.elaStamp = S.elaStamp;
     QFreeDataCarry::carryAssociationsResize(S, F, shift);
-    const QFreeCarryMap map = QFreeCarryMap::resize(P->projectNeedles(), shift);
     takeProjectState(S, map);
     buildPlanes(m_pAut, !S.listModuleMglAssociationIndex().isEmpty());
     F.carico = *P->refCaricoDoc();
@@ -328,11 +359,11 @@ void QProjectCreateSizeFreeCmd::runSameSize()
         return;
     // Its own source and elaboration: the caller hands none.
     const QProjectFreeMode S(*P->refFreeMode());
-    const QFreeCommandGuard guard(P, S, "runSameSize");
+    const QFreeCarryMap map = QFreeCarryMap::sameSize(P->projectNeedles());
+    const QFreeCommandGuard guard(P, S, faultMap(map), "runSameSize");
     QOrvandoAut aut(m_pDoc, nullptr);
     QProjectFreeMode &F = *P->refFreeMode();
 
-    const QFreeCarryMap map = QFreeCarryMap::sameSize(P->projectNeedles());
     takeProjectState(S, map);
     buildPlanes(&aut, !S.listModuleMglAssociationIndex().isEmpty());
     F.elaStamp = P->refDataEla()->elaStamp;

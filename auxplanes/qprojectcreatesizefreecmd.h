@@ -6,7 +6,12 @@
 #include <QObject>
 
 #include "qfreecarrymap.h"
+#include "qfreelinkgroups.h"
 
+#include <QHash>
+#include <QPoint>
+
+class QFreeFaultMap;
 class QOrvandoAut;
 class QOrvandoDoc;
 class QProjectDoc;
@@ -51,6 +56,10 @@ private:
     void carryCommands(const QProjectFreeMode &source, const QFreeCarryMap &map, int droppedKind, bool convertSpeed);
     void buildPlanes(QOrvandoAut *aut, bool modules);
     void finish();
+    // The carry's map for the free-command guard, read once the carry is
+    // done: a carried point or feeder where it went, a place named on the
+    // map's needle and line, a step the map's step.
+    QFreeFaultMap faultMap(const QFreeCarryMap &map) const;
 
     QOrvandoDoc *m_pDoc = nullptr;
     QOrvandoAut *m_pAut = nullptr;
@@ -69,4 +78,7 @@ private:
     int m_nNewNeedles = 0;
     int m_nFeeds = 1;
     QFreeCarryNotes m_notes;
+    // Where the point carry put each command it carried (source place ->
+    // needle, line).
+    QHash<QFreeLinkGroups::Member, QPoint> m_placed;
 };

@@ -1002,6 +1002,9 @@ void QProjectFreeModeCommands::followVacated(const QList<Vacated> &places)
     QCommand *set = commands();
     if (!set || places.isEmpty())
         return;
+    for (const Vacated &v : places)
+        if (v.to.x() >= 0 && v.to.y() >= 0)
+            m_moved << v;
     const QProjectGuiSetup *setup = guiSetup();
     // Only named places change: the walk stays valid.
     for (bool feeder : {false, true})

@@ -66,6 +66,19 @@ public:
     GuideValues guideStatesAt(QPoint position) const;
     GuideStates guideStatesAfter(QPoint position) const;
 
+    // A point or feeder that left a place: what named it there names it
+    // where it went, or (to off the cylinder, -1) no more.
+    struct Vacated
+    {
+        bool feeder;
+        int type;
+        QPoint from;
+        QPoint to;
+    };
+    // The points and feeders the edits moved, each from its place to where
+    // it went, in order: the edit's own map.
+    const QList<Vacated> &moved() const { return m_moved; }
+
 private:
     bool execDeviceDialog(int type, QPoint position, QCommandDevice *command, int mode);
     QCmdChangePointList newGuidePoint(int number, int value, int side, int clamp, int feederType, int feederValue,
@@ -96,15 +109,6 @@ private:
     bool refusePlaceTaken(bool feeder, int type, QPoint to, const QList<QPoint> &leaving) const;
     QCmdChangePointList deleteHookChain(QCommandDevice *cam);
 
-    // A point or feeder that left a place: what named it there names it
-    // where it went, or (to off the cylinder, -1) no more.
-    struct Vacated
-    {
-        bool feeder;
-        int type;
-        QPoint from;
-        QPoint to;
-    };
     void followVacated(const QList<Vacated> &places);
     // The same for every point and feeder a deletion's changes name.
     QCmdChangePointList followDeleted(const QCmdChangePointList &changes);
@@ -129,4 +133,5 @@ private:
     QOrvandoAut *m_pAut = nullptr;
     int m_nFeeds = 1;
     int m_nDialogOffset = 0;
+    QList<Vacated> m_moved;
 };

@@ -13,6 +13,7 @@
 #include "qdlgfreecmdreport.h"
 #include "qdlgprojectmemo.h"
 #include "qfreecommandguard.h"
+#include "qfreefaultmap.h"
 #include "qmodulemglassociation.h"
 #include "qorvandodoc.h"
 #include "core/qapplicationshell.h"
@@ -600,12 +601,52 @@ QString QProjectFreeModeManager::restoreArchiveFolder() const
     return failed.join(QLatin1Char('\n'));
 }
 
+namespace {
+// At the end of an edit, the faults the plane check found where the edit
+// moved commands are looked for where they went, by the edit's own map:
+// those the project held at the mode's entry, which the OK leaves as they
+// came, and those the guard found before the edit. Keyed by place only, a
+// link that named nothing when the mode started became a new fault once
+// its command was moved ("Sposta"), and the OK refused the project for it.
+// The link is left as it is: the project held it so.
+class FollowMoves
+{
+public:
+    FollowMoves(QStringList &faultsAtEntry, const QProjectFreeModeCommands &editor, QFreeCommandGuard &guard)
+        : m_faultsAtEntry(faultsAtEntry)
+        , m_editor(editor)
+        , m_guard(guard)
+    {
+    }
+    ~FollowMoves()
+    {
+        if (m_editor.moved().isEmpty())
+            return;
+        QList<QFreeFaultMap::Move> moves;
+        for (const QProjectFreeModeCommands::Vacated &v : m_editor.moved())
+            moves.append({v.feeder, v.type, v.from, v.to});
+        const QFreeFaultMap map = QFreeFaultMap::moves(moves);
+        m_faultsAtEntry = map.follow(m_faultsAtEntry);
+        m_guard.follow(map);
+    }
+    FollowMoves(const FollowMoves &) = delete;
+    FollowMoves &operator=(const FollowMoves &) = delete;
+
+private:
+    QStringList &m_faultsAtEntry;
+    const QProjectFreeModeCommands &m_editor;
+    QFreeCommandGuard &m_guard;
+};
+} // namespace
+
 // The editor works on the work copy with the elaboration object of the
 // article-build dock; one per edit. The guard, made first and so gone
-// last, checks in a debug build that the edit left no new fault.
+// last, checks in a debug build that the edit left no new fault; before
+// it, the faults follow what the edit moved.
 #define FREE_EDITOR                                                                                                    \
-    const QFreeCommandGuard guard(workProjectDoc(), __func__);                                                         \
-    QProjectFreeModeCommands editor(m_pWorkDoc, m_pAut)
+    QFreeCommandGuard guard(workProjectDoc(), __func__);                                                               \
+    QProjectFreeModeCommands editor(m_pWorkDoc, m_pAut);                                                               \
+    const FollowMoves followMoves(m_freeFaultsAtEntry, editor, guard)
 
 void QProjectFreeModeManager::viewCommandPoint(int type, QPoint position)
 {

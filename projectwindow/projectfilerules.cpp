@@ -3,6 +3,8 @@
 #include "qcommand.h"
 #include "qcommandalim.h"
 #include "qcommandmotmgl.h"
+#include "qfreecommandguard.h"
+#include "qnamedplaces.h"
 #include "qorvandocom.h"
 #include "qorvandomessagebox.h"
 #include "qprojectarchive.h"
@@ -12,6 +14,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QSet>
 
 namespace ProjectFileRules {
 
@@ -216,13 +219,43 @@ QVector<int> scsFeedStates(const QVector<int> &before, const QVector<int> &now, 
 
 namespace {
 
-void trimCommandSet(QCommand &commands, int lines, int steps)
+// The trim took the points away and left the fields that named them: a
+// yarn guide on the last line named its clamps past it in the file written,
+// and the next check or carry met an empty place. Each field of the set
+// naming a point the trim removed, where no point of the kind it names
+// stands now, is cleared, as a deletion in free-command mode clears it.
+void clearNamesOfRemoved(QCommand &commands, const QList<QPair<int, QCommand::LineNeedle>> &removed,
+                         const QProjectGuiSetup *setup)
 {
+    if (removed.isEmpty())
+        return;
+    QSet<QPair<int, QCommand::LineNeedle>> gone(removed.cbegin(), removed.cend());
+    // Only named places change: the walk stays valid.
+    for (bool feeder : {false, true})
+        for (int type : feeder ? commands.listCommandFeedersId() : commands.listCommandPointsId()) {
+            const QCommand::PlaceMap *places = feeder ? commands.feederPlaces(type) : commands.pointPlaces(type);
+            if (!places)
+                continue;
+            for (const auto &place : *places)
+                if (QCommandDevice *d = place.second.get())
+                    for (const QNamedPlaces::Place &p : QNamedPlaces::of(*d, feeder, type, setup))
+                        if (!p.feeder && gone.contains(qMakePair(p.type, QCommand::LineNeedle(p.line, p.needle)))
+                            && !QNamedPlaces::standsIn(commands, p))
+                            QNamedPlaces::clear(*d, p.field);
+        }
+}
+
+void trimCommandSet(QCommand &commands, int lines, int steps, const QProjectGuiSetup *setup)
+{
+    QList<QPair<int, QCommand::LineNeedle>> removed;
     for (int type : commands.listCommandPointsId()) {
         const QList<QCommand::LineNeedle> points = commands.listCommandPoint(type);
-        for (int i = points.size() - 1; i >= 0 && points.at(i).first >= lines; --i)
+        for (int i = points.size() - 1; i >= 0 && points.at(i).first >= lines; --i) {
             commands.clearCommandPoint(type, points.at(i).second, points.at(i).first);
+            removed.append(qMakePair(type, points.at(i)));
+        }
     }
+    clearNamesOfRemoved(commands, removed, setup);
     for (int kind : commands.listCommandStepsId()) {
         const QList<int> list = commands.listCommandStep(kind);
         for (int i = list.size() - 1; i >= 0 && list.at(i) >= steps; --i)
@@ -315,12 +348,14 @@ QList<QProjectFreeMode::CarryNote> editsBeyond(const QCommand &commands, int lin
 
 void trimCommandsToElaboratedSize(QProjectDoc &doc)
 {
+    // It rewrites the free-command data: debug builds check it adds no fault.
+    const QFreeCommandGuard guard(&doc, "trimCommandsToElaboratedSize");
     const int lines = doc.projectElaLines();
     const int steps = doc.projectElaSteps();
-    trimCommandSet(*doc.refCommands(), lines, steps);
+    trimCommandSet(*doc.refCommands(), lines, steps, doc.refProjectGuiSetup());
     QProjectFreeMode *free = doc.refFreeMode();
     free->carryNotes << editsBeyond(free->freeCommands, lines, steps);
-    trimCommandSet(free->freeCommands, lines, steps);
+    trimCommandSet(free->freeCommands, lines, steps, &free->guiSetup);
 
     const QList<QStepAssociations::Range> ranges = free->listStepsAssociationRanges();
     int first = -1;

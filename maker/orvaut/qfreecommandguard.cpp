@@ -5,22 +5,11 @@
 #include "qprojectfreemode.h"
 
 #include <QHash>
-#include <QRegularExpression>
 #include <QSet>
 
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
-
-namespace {
-// A fault's key without its places: what is wrong, the command's family
-// and type, the field.
-QString kindOf(const QString &key)
-{
-    static const QRegularExpression place(QStringLiteral("@-?\\d+(,-?\\d+)?"));
-    return QString(key).remove(place);
-}
-} // namespace
 
 QStringList QFreeCommandGuard::faultKeys(QProjectDoc &p, QStringList *texts, bool committed)
 {
@@ -51,9 +40,9 @@ QStringList QFreeCommandGuard::newFaults(const QStringList &before, const QStrin
     }
     QHash<QString, int> left;
     for (const QString &k : before)
-        ++left[kindOf(k)];
+        ++left[QFreeFaultMap::kindOf(k)];
     for (qsizetype i = 0; i < afterKeys.size(); ++i)
-        if (--left[kindOf(afterKeys.at(i))] < 0)
+        if (--left[QFreeFaultMap::kindOf(afterKeys.at(i))] < 0)
             out << afterTexts.value(i, afterKeys.at(i));
     return out;
 }
@@ -68,10 +57,12 @@ QFreeCommandGuard::QFreeCommandGuard(QProjectDoc *p, const char *operation)
         m_before = faultKeys(*m_p);
 }
 
-QFreeCommandGuard::QFreeCommandGuard(QProjectDoc *p, const QProjectFreeMode &source, const char *operation)
+QFreeCommandGuard::QFreeCommandGuard(QProjectDoc *p, const QProjectFreeMode &source, const QFreeFaultMap &map,
+                                     const char *operation)
     : m_p(p)
     , m_operation(operation)
-    , m_byKind(true)
+    , m_carry(true)
+    , m_map(map)
 {
     if (!m_p || !source.hasData)
         return;
@@ -90,13 +81,21 @@ void QFreeCommandGuard::allow(const QStringList &keys)
     m_before << keys;
 }
 
+void QFreeCommandGuard::follow(const QFreeFaultMap &map)
+{
+    m_before = map.follow(m_before);
+}
+
 QFreeCommandGuard::~QFreeCommandGuard()
 {
     if (!m_p)
         return;
     QStringList texts;
-    const QStringList keys = faultKeys(*m_p, &texts, m_byKind);
-    const QStringList added = newFaults(m_before, keys, texts, m_byKind);
+    const QStringList keys = faultKeys(*m_p, &texts, m_carry);
+    // A carry's map is read now: it is the carry's record of where it put
+    // what it carried.
+    const QStringList added =
+        m_carry ? m_map.newFaults(m_before, keys, texts) : newFaults(m_before, keys, texts, false);
     if (added.isEmpty())
         return;
     std::fprintf(stderr, "%s left faults in the free-command data it did not find there:\n%s\n", m_operation,
@@ -108,8 +107,9 @@ QFreeCommandGuard::~QFreeCommandGuard()
 #else
 
 QFreeCommandGuard::QFreeCommandGuard(QProjectDoc *, const char *) {}
-QFreeCommandGuard::QFreeCommandGuard(QProjectDoc *, const QProjectFreeMode &, const char *) {}
+QFreeCommandGuard::QFreeCommandGuard(QProjectDoc *, const QProjectFreeMode &, const QFreeFaultMap &, const char *) {}
 void QFreeCommandGuard::allow(const QStringList &) {}
+void QFreeCommandGuard::follow(const QFreeFaultMap &) {}
 QFreeCommandGuard::~QFreeCommandGuard() = default;
 
 #endif

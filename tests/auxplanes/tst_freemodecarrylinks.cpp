@@ -9,6 +9,7 @@
 
 #include "support/commandlinks.h"
 
+#include "auxplanes/qfreepointcarry.h"
 #include "auxplanes/qprojectcreatesizefreecmd.h"
 #include "projectwindow/qprojectchildwindow.h"
 
@@ -28,6 +29,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <functional>
 
 using namespace freemodecarry;
 
@@ -50,6 +52,8 @@ private slots:
     void changedMembersKeepTheirLinks();
     void motorPointMovedAcrossAStep_data();
     void motorPointMovedAcrossAStep();
+    void changedGuideNamesItsOwnClamp_data();
+    void changedGuideNamesItsOwnClamp();
 };
 
 void TstFreeModeCarryLinks::linkedGroupOnDeletedRanks_data()
@@ -225,6 +229,7 @@ void TstFreeModeCarryLinks::changedMembersKeepTheirLinks_data()
         {"moved clamp", "moved clamp"},
         {"deleted clamp", "deleted closing clamp"},
         {"deleted feeder", "deleted feeder exit"},
+        {"laid", "guide laid with its clamps and feeder exit beside a generated guide's"},
     };
     for (const auto &m : members) {
         QTest::addRow("%s, new size", m.second) << QString::fromLatin1(m.first) << QStringLiteral("new size");
@@ -236,10 +241,12 @@ void TstFreeModeCarryLinks::changedMembersKeepTheirLinks_data()
 // Members of a yarn guide's group edited in free mode: a generated guide,
 // clamp or feeder exit changed in place, a guide of the user's whose motor
 // entry and exit points name it and it them, a generated clamp moved, a
-// generated clamp or feeder exit deleted. At a new size, with ranks
-// inserted or regenerated at the same size every command names its
-// partners where they now stand (a deleted one nowhere), and free-command
-// mode's OK takes the derived project.
+// generated clamp or feeder exit deleted, a guide laid with its clamps and
+// feeder exit each beside a generated guide's (as an import lays another
+// step's), on needles the new size brings onto those. At a new size, with
+// ranks inserted or regenerated at the same size every command names its
+// partners where they now stand (a deleted one nowhere), none another
+// guide's, and free-command mode's OK takes the derived project.
 void TstFreeModeCarryLinks::changedMembersKeepTheirLinks()
 {
     QFETCH(QString, member);
@@ -253,6 +260,7 @@ void TstFreeModeCarryLinks::changedMembersKeepTheirLinks()
     const int N1 = N0 * 2 / 3;
     const int low = (p->getCaricoSize() + 15) * F; // the edits stand above the ranks
     const bool motor = member == QLatin1String("motor");
+    const bool laid = member == QLatin1String("laid");
     // A generated guide with its clamps and feeder exit; for the user's
     // guide one whose next needle is free on its line and comes, at the new
     // size, to the same needle as it.
@@ -330,10 +338,113 @@ void TstFreeModeCarryLinks::changedMembersKeepTheirLinks()
     }
     QCOMPARE(testsupport::badLinks(source.freeCommands), QStringList());
 
+    // As an import lays another step's guide on the lines of the project's
+    // own: a copy of the generated guide, its clamps and feeder exit,
+    // naming each other. At a new size each stands on a needle the map
+    // brings onto the regenerated guide's, which it gives way to; else
+    // beside the one it copies. `pick` chooses the place of each from the
+    // place of the command it copies. The bad links of the source after it.
+    auto layCopy = [&](const std::function<QPoint(bool feeder, int type, QPoint at)> &pick) {
+        QCommand &S = source.freeCommands;
+        const QCommandDevice &g = *S.refCommandPoint(2, guide);
+        const QPoint open(g.getAgoPzAp(), g.getLinePzAp());
+        const QPoint close(g.getAgoPzCh(), g.getLinePzCh());
+        const QPoint to = pick(false, 2, guide);
+        const QPoint toOpen = pick(false, 3, open);
+        const QPoint toClose = pick(false, 3, close);
+        const QPoint toExit = pick(true, exitType, exit);
+        if (to.x() < 0 || toOpen.x() < 0 || toClose.x() < 0 || toExit.x() < 0 || toOpen == toClose)
+            return QStringList{QStringLiteral("no place to lay the copy")};
+        auto lay = [](const QCommandDevice &from, QPoint at) {
+            auto *c = new QCommandDevice(from);
+            c->needle = c->refNeedle = at.x();
+            c->line = c->refLine = at.y();
+            c->userFlag = 2;
+            c->change = 1;
+            return c;
+        };
+        QCommandDevice *copy = lay(g, to);
+        copy->setPointPzAp(toOpen.x(), toOpen.y());
+        copy->setPointPzCh(toClose.x(), toClose.y());
+        copy->setPointAliExi(toExit.x(), toExit.y());
+        // Its slave fields name its own.
+        if (copy->hasManualSlavePinAp())
+            copy->setManualSlavePointPinAp(toOpen.x(), toOpen.y());
+        if (copy->hasManualSlavePinCh())
+            copy->setManualSlavePointPinCh(toClose.x(), toClose.y());
+        if (copy->hasManualSlaveAliEx())
+            copy->setManualSlavePointAliEx(toExit.x(), toExit.y());
+        for (const QPair<QPoint, QPoint> &c : {qMakePair(open, toOpen), qMakePair(close, toClose)}) {
+            QCommandDevice *clamp = lay(*S.refCommandPoint(3, c.first), c.second);
+            clamp->masterNeedle = clamp->linkNeedle = to.x();
+            clamp->masterLine = clamp->linkLine = to.y();
+            S.insertCommandPoint(3, c.second.x(), c.second.y(), clamp);
+        }
+        QCommandDevice *feeder = lay(*S.refCommandFeeder(exitType, exit.x(), exit.y()), toExit);
+        feeder->masterNeedle = feeder->linkNeedle = to.x();
+        feeder->masterLine = feeder->linkLine = to.y();
+        S.insertCommandFeeder(exitType, toExit.x(), toExit.y(), feeder);
+        S.insertCommandPoint(2, to.x(), to.y(), copy);
+        edited = 4;
+        return testsupport::badLinks(S);
+    };
+    // A needle of the source's line, free of the kind, that `needle` of
+    // the new size comes from.
+    auto comesFrom = [&](bool feeder, int type, int needle, int line, int n0, int n1) {
+        const QCommand &S = source.freeCommands;
+        for (int n = needle * n0 / n1 - 3; n <= needle * n0 / n1 + 3; ++n)
+            if (n >= 0 && n < n0 && n * n1 / n0 == needle
+                && !(feeder ? S.hasCommandFeeder(type, n, line) : S.hasCommandPoint(type, n, line)))
+                return QPoint(n, line);
+        return QPoint(-1, -1);
+    };
+    if (laid && !newSize) {
+        const QStringList bad = layCopy([&](bool feeder, int type, QPoint at) {
+            for (int d : {1, -1, 2, -2})
+                if (const QPoint to = comesFrom(feeder, type, at.x() + d, at.y(), N0, N0); to.x() >= 0)
+                    return to;
+            return QPoint(-1, -1);
+        });
+        QVERIFY2(bad.isEmpty(), qPrintable(bad.join(QStringLiteral("; "))));
+    }
+
     const int rows = p->getHeight();
     QProjectCreateSizeFreeCmd run;
     if (newSize) {
         QVERIFY(regenerate(w, N1));
+        if (laid) {
+            // The regenerated guide, and where its clamps and feeder exit stand.
+            const QCommand &now = *p->refCommands();
+            const QCommandDevice &g = *source.freeCommands.refCommandPoint(2, guide);
+            const QCommandDevice *again = nullptr;
+            for (int d = 0; d < 6 && !again; ++d)
+                for (int n : {guide.x() * N1 / N0 + d, guide.x() * N1 / N0 - d})
+                    if (const QCommandDevice *x = now.refCommandPoint(2, n, guide.y());
+                        !again && x && x->number == g.number && x->feed == g.feed && x->hasPointPinzaAp()
+                        && x->hasPointPinzaCh() && x->hasPointAliExi())
+                        again = x;
+            QVERIFY(again);
+            const QHash<QPoint, QPoint> regenerated{
+                {guide, QPoint(again->needle, again->line)},
+                {QPoint(g.getAgoPzAp(), g.getLinePzAp()), QPoint(again->getAgoPzAp(), again->getLinePzAp())},
+                {QPoint(g.getAgoPzCh(), g.getLinePzCh()), QPoint(again->getAgoPzCh(), again->getLinePzCh())},
+                {exit, QPoint(again->getAgoAliExi(), again->getLineAliExi())},
+            };
+            const QStringList bad = layCopy([&](bool feeder, int type, QPoint at) {
+                const QPoint to = regenerated.value(at, QPoint(-1, -1));
+                const QPoint from =
+                    to.y() == at.y() ? comesFrom(feeder, type, to.x(), at.y(), N0, N1) : QPoint(-1, -1);
+                if (from.x() >= 0 || type == 3)
+                    return from;
+                // The guide itself, and an exit with no such needle free:
+                // beside the one it copies.
+                for (int d : {1, -1, 2, -2})
+                    if (const QPoint beside = comesFrom(feeder, type, at.x() + d, at.y(), N0, N0); beside.x() >= 0)
+                        return beside;
+                return QPoint(-1, -1);
+            });
+            QVERIFY2(bad.isEmpty(), qPrintable(bad.join(QStringLiteral("; "))));
+        }
         run.init(w->orvandoDoc(), nullptr, p, p->refScs(), &source);
         run.setSizeParams(0, N0, rows, 0, rows);
         run.runCreateSize();
@@ -466,6 +577,62 @@ void TstFreeModeCarryLinks::motorPointMovedAcrossAStep()
     // Every other step has its regenerated motor point.
     for (int line = 0; line < reread.projectElaLines(); line += F)
         QVERIFY2(free.hasCommandPoint(0, 0, line) == (line != counterpart.y()), qPrintable(QString::number(line)));
+}
+
+void TstFreeModeCarryLinks::changedGuideNamesItsOwnClamp_data()
+{
+    QTest::addColumn<int>("number"); // of the other guide and its clamp
+    QTest::addColumn<bool>("owned"); // the other clamp names its guide as master
+    QTest::newRow("another guide's clamp of another number nearer") << 2 << true;
+    QTest::newRow("another guide's clamp of the same number nearer") << 1 << true;
+    QTest::newRow("a clamp of another number that names no guide nearer") << 2 << false;
+}
+
+// A guide changed in place names its generated clamp, which the carry does
+// not carry: the guide names the clamp regenerated for it, one needle on,
+// and not the clamp of the same device on the place the map gives that
+// another guide owns or that is of another number.
+void TstFreeModeCarryLinks::changedGuideNamesItsOwnClamp()
+{
+    QFETCH(int, number);
+    QFETCH(bool, owned);
+    constexpr int L = 16;
+    auto put = [](QCommand &set, int type, int needle, int number, int flag) {
+        QCommandDevice *d = device(QCommandDevice::KindPoint, type, needle, L);
+        d->number = number;
+        d->userFlag = flag;
+        set.insertCommandPoint(type, needle, L, d);
+        return d;
+    };
+    auto guideWithClamp = [&](QCommand &set, int guide, int clamp, int number, int flag) {
+        QCommandDevice *g = put(set, 2, guide, number, flag);
+        g->setPointPzAp(clamp, L);
+        QCommandDevice *c = put(set, 3, clamp, number, 0);
+        c->masterNeedle = c->linkNeedle = guide;
+        c->masterLine = c->linkLine = L;
+        return g;
+    };
+    QProjectFreeMode source, target;
+    source.hasData = true;
+    guideWithClamp(source.freeCommands, 10, 12, 1, 2)->change = 3;
+    put(source.modifiedGenerated, 2, 10, 1, 0)->setPointPzAp(12, L);
+    // Regenerated: the guide's clamp one needle on, another guide's where
+    // the map puts the clamp.
+    guideWithClamp(target.freeCommands, 10, 13, 1, 0);
+    guideWithClamp(target.freeCommands, 20, 12, number, 0);
+    if (!owned) {
+        QCommandDevice *other = target.freeCommands.refCommandPoint(3, QPoint(12, L));
+        other->masterNeedle = other->masterLine = other->linkNeedle = other->linkLine = -1;
+        target.freeCommands.refCommandPoint(2, QPoint(20, L))->clearPointPzAp();
+    }
+    QFreeCarryNotes notes;
+    QFreePointCarry carry(source, target, QFreeCarryMap::newSize(40, 40), notes);
+    carry.run();
+    QVERIFY(notes.isEmpty());
+    const QCommandDevice *g = target.freeCommands.refCommandPoint(2, QPoint(10, L));
+    QVERIFY(g && g->userFlag == 2);
+    QCOMPARE(QPoint(g->getAgoPzAp(), g->getLinePzAp()), QPoint(13, L));
+    QCOMPARE(testsupport::badLinks(target.freeCommands), QStringList());
 }
 
 QTEST_MAIN(TstFreeModeCarryLinks)

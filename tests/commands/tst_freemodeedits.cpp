@@ -1133,6 +1133,7 @@ void TstFreeModeEdits::okRefusesOnlyNewFaults_data()
     QTest::addColumn<int>("field"); // of QNamedPlaces
     QTest::addColumn<QString>("rule"); // what is wrong with the place named
     QTest::addColumn<bool>("atEntry");
+    QTest::addColumn<bool>("moved"); // "Sposta" by two needles before the OK
     const struct
     {
         const char *name;
@@ -1155,11 +1156,18 @@ void TstFreeModeEdits::okRefusesOnlyNewFaults_data()
     for (const auto &f : faults) {
         const QString rule = QString::fromLatin1(f.rule);
         const char *held = rule == QLatin1String("empty") ? "named nothing" : "held";
-        QTest::addRow("%s, %s at the entry: accepted", f.name, held) << f.type << f.field << rule << true;
+        QTest::addRow("%s, %s at the entry: accepted", f.name, held) << f.type << f.field << rule << true << false;
         QTest::addRow("%s, %s in the mode: refused", f.name,
                       rule == QLatin1String("empty") ? "emptied" : "made")
-            << f.type << f.field << rule << false;
+            << f.type << f.field << rule << false << false;
     }
+    // The fault stays the one the project held when its command moves.
+    QTest::newRow("a stitch-motor point's guide, named nothing at the entry, the point moved: accepted")
+        << 0 << int(QNamedPlaces::Link) << QStringLiteral("empty") << true << true;
+    QTest::newRow("a clamp's guide, named nothing at the entry, the clamp moved: accepted")
+        << 3 << int(QNamedPlaces::Link) << QStringLiteral("empty") << true << true;
+    QTest::newRow("a stitch-motor point's guide, emptied in the mode, the point moved: refused")
+        << 0 << int(QNamedPlaces::Link) << QStringLiteral("empty") << false << true;
 }
 
 void TstFreeModeEdits::okRefusesOnlyNewFaults()
@@ -1168,6 +1176,7 @@ void TstFreeModeEdits::okRefusesOnlyNewFaults()
     QFETCH(int, field);
     QFETCH(QString, rule);
     QFETCH(bool, atEntry);
+    QFETCH(bool, moved);
     QProjectChildWindow *w = newWindow();
     QVERIFY(w);
     auto lay = [&](QCommand *set) {
@@ -1202,8 +1211,18 @@ void TstFreeModeEdits::okRefusesOnlyNewFaults()
     if (!atEntry)
         lay(w->workProjectDoc()->refCommands());
     QVERIFY(w->workProjectDoc()->refCommands()->hasCommandPoint(type, 60, 4));
+    QPoint at(60, 4);
+    if (moved) {
+        QCmdChangePointList removed;
+        QCOMPARE(w->moveCommandPointFreeMode(type, at, removed).size(), 1);
+        at = QPoint(60 + kOffset, 4);
+        const QCommandDevice *d = w->workProjectDoc()->refCommands()->refCommandPoint(type, at);
+        QVERIFY(d);
+        // The link named nothing and names it still.
+        QCOMPARE(QPoint(d->linkNeedle, d->linkLine), QPoint(61, 4));
+    }
     QCOMPARE(w->commitFreeMode(), atEntry);
-    QCOMPARE(w->projectDoc()->refFreeMode()->freeCommands.hasCommandPoint(type, 60, 4), atEntry);
+    QCOMPARE(w->projectDoc()->refFreeMode()->freeCommands.hasCommandPoint(type, at.x(), at.y()), atEntry);
 }
 
 // The command dock's OK in free mode: the plane commands confirmed, then the

@@ -98,6 +98,25 @@ void TstFreeModeSequences::sequenceKeepsTheRules_data()
     // Found by the fuzz target: a clamp laid at the place of a generated
     // guide's clamp replaced it; the guide named the one laid.
     row("a clamp laid onto a generated guide's clamp", "00 02 000c 0000");
+    // An import laid a guide with its clamps and feeder exit on the lines of
+    // the project's own guide; at a new size the carry took the clamp or
+    // feeder exit of the regenerated guide nearest the scaled needle for
+    // the laid guide's, and wrote the laid guide in as its owner: the
+    // project's guide named a clamp or feeder exit that was another's.
+    row("a feeder deleted, steps imported onto another guide's, a new size",
+        "04 0000 00  05 02 02 07 00  08  0b 01  0b 00  0c");
+    row("steps imported twice, clamps deleted, a new size: a guide's clamp given to another",
+        "7c3f2df308485a56b8c232bb64dc3353a94cb38f973cc873899c9c2ff9714b17adb49c3c5125408ab107ed9cafe083e111b6cd5aa7c56283be8a1d17ba93654c3a529503688209d9bd74516f7650d96fade5c19393");
+    row("steps imported, feeder exits moved, a new size: a guide's feeder exit given to another",
+        "b1a539fcaa4a4fb2ed980f41d2985cb58497413bab1e2a33968a1c82489796b94635b76ccfdf60857e603cf87693d040c49763073ffe97f61132abeedca590a705fa6138d094eae261");
+    row("steps imported, ranks inserted, a new size: a guide's feeder exit given to another",
+        "53ef40369029bdcf8ec724edbb6f4aa5279b42f1600c490e6c7cf93acf59e61e34a1545a7619e2abec68386e34167436c805e009a799d030492016910ad968f188d06b0ec049da36f4cf3e2ea54aae3c");
+    // Found by the fuzz target: ranks deleted after a clamp was moved; the
+    // clamp's regenerated counterpart belonged to another guide than the
+    // one of the device and number its source named, and that guide was
+    // left naming a clamp another owned.
+    row("a clamp moved, ranks deleted: its counterpart another guide's",
+        "425f2b7e29e96bd34e07567e3bc337ca91a7be8ab6612d5d95fa697ae32269e00e1bc1e9d115fd86f5cfe761");
 }
 
 void TstFreeModeSequences::sequenceKeepsTheRules()

@@ -15,6 +15,7 @@
 #include "qcommand.h"
 #include "qcommanddevice.h"
 #include "qfreecommandguard.h"
+#include "qfreefaultmap.h"
 #include "qnamedplaces.h"
 #include "qorvandocom.h"
 #include "qprojectdoc.h"
@@ -503,18 +504,48 @@ void TstNamedPlaces::guardFindsNewFaults_data()
     QTest::addColumn<QStringList>("before");
     QTest::addColumn<QStringList>("after");
     QTest::addColumn<bool>("byKind");
+    QTest::addColumn<QString>("map"); // the operation's own: "carry", "move"; none: by place or by kind
     QTest::addColumn<QStringList>("added");
     const QString a = QStringLiteral("empty:P3@3,20:2@7,23");
     const QString aMoved = QStringLiteral("empty:P3@3,28:2@7,31");
     const QString b = QStringLiteral("empty:P2@5,20:4@9,23");
-    QTest::newRow("none") << QStringList() << QStringList() << false << QStringList();
-    QTest::newRow("kept") << QStringList{a, b} << QStringList{a} << false << QStringList();
-    QTest::newRow("one new") << QStringList{a} << QStringList{a, b} << false << QStringList{b};
-    QTest::newRow("moved, by place: new") << QStringList{a} << QStringList{aMoved} << false << QStringList{aMoved};
-    QTest::newRow("moved, by kind: the same") << QStringList{a} << QStringList{aMoved} << true << QStringList();
-    QTest::newRow("by kind, one more of it") << QStringList{a} << QStringList{a, aMoved} << true
+    QTest::newRow("none") << QStringList() << QStringList() << false << QString() << QStringList();
+    QTest::newRow("kept") << QStringList{a, b} << QStringList{a} << false << QString() << QStringList();
+    QTest::newRow("one new") << QStringList{a} << QStringList{a, b} << false << QString() << QStringList{b};
+    QTest::newRow("moved, by place: new") << QStringList{a} << QStringList{aMoved} << false << QString()
+                                          << QStringList{aMoved};
+    QTest::newRow("moved, by kind: the same") << QStringList{a} << QStringList{aMoved} << true << QString()
+                                              << QStringList();
+    QTest::newRow("by kind, one more of it") << QStringList{a} << QStringList{a, aMoved} << true << QString()
                                              << QStringList{aMoved};
-    QTest::newRow("by kind, another kind") << QStringList{a} << QStringList{b} << true << QStringList{b};
+    QTest::newRow("by kind, another kind") << QStringList{a} << QStringList{b} << true << QString()
+                                           << QStringList{b};
+    // A carry's map (eight lines up) puts the clamp at (3, 20) at (3, 28);
+    // the guide at (5, 20) it does not place: the elaboration regenerates it.
+    const QString aElsewhere = QStringLiteral("empty:P3@4,40:2@7,23");
+    const QString bElsewhere = QStringLiteral("empty:P2@6,28:4@9,31");
+    QTest::newRow("carry, where the map puts it: the same")
+        << QStringList{a} << QStringList{aMoved} << false << QStringLiteral("carry") << QStringList();
+    QTest::newRow("carry, one lost and one of its kind at an unmapped place: new")
+        << QStringList{a} << QStringList{aElsewhere} << false << QStringLiteral("carry") << QStringList{aElsewhere};
+    QTest::newRow("the same, by kind: passed")
+        << QStringList{a} << QStringList{aElsewhere} << true << QString() << QStringList();
+    QTest::newRow("carry, one more where the map puts it: new")
+        << QStringList{a} << QStringList{aMoved, aElsewhere} << false << QStringLiteral("carry")
+        << QStringList{aElsewhere};
+    QTest::newRow("carry, a regenerated command's, by kind: the same")
+        << QStringList{b} << QStringList{bElsewhere} << false << QStringLiteral("carry") << QStringList();
+    QTest::newRow("carry, a regenerated command's, another kind: new")
+        << QStringList{b} << QStringList{aElsewhere} << false << QStringLiteral("carry") << QStringList{aElsewhere};
+    QTest::newRow("carry, a step past the last where the map puts it: the same")
+        << QStringList{QStringLiteral("step:2@7")} << QStringList{QStringLiteral("step:2@8")} << false
+        << QStringLiteral("carry") << QStringList();
+    // A move of the clamp at (3, 20) two needles on.
+    const QString aShifted = QStringLiteral("empty:P3@5,20:2@7,23");
+    QTest::newRow("move, the fault where its command went: the same")
+        << QStringList{a, b} << QStringList{aShifted, b} << false << QStringLiteral("move") << QStringList();
+    QTest::newRow("move, the fault left where its command was: new")
+        << QStringList{a} << QStringList{a} << false << QStringLiteral("move") << QStringList{a};
 }
 
 void TstNamedPlaces::guardFindsNewFaults()
@@ -522,8 +553,27 @@ void TstNamedPlaces::guardFindsNewFaults()
     QFETCH(QStringList, before);
     QFETCH(QStringList, after);
     QFETCH(bool, byKind);
+    QFETCH(QString, map);
     QFETCH(QStringList, added);
-    QCOMPARE(QFreeCommandGuard::newFaults(before, after, after, byKind), added);
+    if (map.isEmpty()) {
+        QCOMPARE(QFreeCommandGuard::newFaults(before, after, after, byKind), added);
+        return;
+    }
+    QFreeFaultMap m;
+    if (map == QLatin1String("carry")) {
+        auto commands = [](bool feeder, int type, QPoint &at) {
+            if (feeder || type != kClamp || at != QPoint(3, 20))
+                return false;
+            at = QPoint(3, 28);
+            return true;
+        };
+        auto places = [](bool, int, QPoint at) { return at + QPoint(0, 8); };
+        auto steps = [](int s) { return s + 1; };
+        m = QFreeFaultMap(commands, places, steps);
+    } else {
+        m = QFreeFaultMap::moves({{false, kClamp, QPoint(3, 20), QPoint(5, 20)}});
+    }
+    QCOMPARE(m.newFaults(before, after, after), added);
 }
 
 void TstNamedPlaces::checkKeepsToTheDrawing_data()

@@ -4,6 +4,7 @@
 // another running program, the close question and the memo, report and
 // plane image.
 
+#include "support/commandlinks.h"
 #include "support/demomachine.h"
 #include "support/projectblocks.h"
 #include "support/readonlyfolder.h"
@@ -167,6 +168,8 @@ private slots:
     void failedWriteKeepsTheOldFile();
     void failedWriteKeepsTheProject_data();
     void failedWriteKeepsTheProject();
+    void trimmedPointsAreNamedNoMore_data();
+    void trimmedPointsAreNamedNoMore();
     void undoHistoryFollowsTheWrite();
     void openedProjectWritesItsOwnBytes_data();
     void openedProjectWritesItsOwnBytes();
@@ -713,6 +716,68 @@ void TstProjectLifeCycle::failedWriteKeepsTheProject()
     // Once the folder can be written again the same save works.
     QVERIFY(w->save());
     QVERIFY(!w->isModified());
+    project->deleteProjArch();
+}
+
+void TstProjectLifeCycle::trimmedPointsAreNamedNoMore_data()
+{
+    QTest::addColumn<bool>("free"); // the free-mode data's commands, else the project's
+    QTest::newRow("the project's commands") << false;
+    QTest::newRow("free-mode commands") << true;
+}
+
+// A save that trims the commands to the elaborated lines takes away the
+// points past the last one: a yarn guide on the last line whose clamps
+// stand past it, and a cam whose partner does, name them no more in the
+// file written; the guide and the cam stay.
+void TstProjectLifeCycle::trimmedPointsAreNamedNoMore()
+{
+    QFETCH(bool, free);
+    const QString path = m_dir.filePath(QStringLiteral("trim/%1.orv").arg(free ? "Free" : "Project"));
+    std::unique_ptr<QProjectChildWindow> w(savedProject(path));
+    QVERIFY(w);
+    QProjectDoc *project = w->projectDoc();
+    project->addProjectStatus(QProjectDoc::StatusCommand);
+    QCommand &set = free ? project->refFreeMode()->freeCommands : *project->refCommands();
+    const QStringList badBefore = testsupport::badLinks(set);
+    const int last = project->projectElaLines() - 1;
+    auto put = [&](int type, int needle, int line) {
+        auto *d = new QCommandDevice;
+        d->cmdKind = QCommandDevice::KindPoint;
+        d->type = type;
+        d->needle = needle;
+        d->line = line;
+        d->userFlag = free ? 2 : 1;
+        d->change = free ? 1 : 0;
+        set.insertCommandPoint(type, needle, line, d);
+        return d;
+    };
+    QCommandDevice *guide = put(2, 5, last);
+    guide->setPointPzAp(7, last + 1);
+    guide->setPointPzCh(9, last + 2);
+    for (const QPoint at : {QPoint(7, last + 1), QPoint(9, last + 2)}) {
+        QCommandDevice *clamp = put(3, at.x(), at.y());
+        clamp->masterNeedle = clamp->linkNeedle = 5;
+        clamp->masterLine = clamp->linkLine = last;
+    }
+    QCommandDevice *cam = put(1, 11, last);
+    QCommandDevice *partner = put(1, 11, last + 1);
+    cam->linkNeedle = partner->linkNeedle = 11;
+    cam->linkLine = last + 1;
+    partner->linkLine = last;
+    // An article-build step: the commands stay confirmed.
+    w->setModified(true, QProjectChildWindow::eModBuildArt);
+    QVERIFY(project->hasProjectCommandConfirmed());
+    QVERIFY(w->save());
+
+    QProjectDoc reread;
+    QVERIFY(QOrvandoDoc::loadProjectFile(path, reread));
+    const QCommand &saved = free ? reread.refFreeMode()->freeCommands : *reread.refCommands();
+    QVERIFY(saved.hasCommandPoint(2, 5, last));
+    QVERIFY(saved.hasCommandPoint(1, 11, last));
+    QVERIFY(!saved.hasCommandPoint(3, 7, last + 1));
+    QVERIFY(!saved.hasCommandPoint(1, 11, last + 1));
+    QCOMPARE(testsupport::badLinks(saved), badBefore);
     project->deleteProjArch();
 }
 

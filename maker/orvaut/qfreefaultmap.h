@@ -1,0 +1,72 @@
+#pragma once
+// Where an operation put the commands it moved (a move in free mode, the
+// carry of the free-mode data onto a new size or other ranks), applied to
+// the faults of the free-command check (QAutEngine::FreeFault): a fault
+// found before the operation is looked for after it at the places the map
+// gives. So a fault the project held stays that fault when its command
+// moves, and one at a place no fault of before maps to is new.
+//
+// A fault's key names its command ("P3@12,40": a point of type 3 at needle
+// 12, line 40), then the places its fields name (":4@14,40": field 4 of
+// QNamedPlaces), or a step ("step:2@7"); each is followed by the map.
+
+#include "orvautglobal.h"
+
+#include <QPoint>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class ORVAUT_EXPORT QFreeFaultMap
+{
+public:
+    // The command of this family and type that stood at `at` before: true
+    // with `at` its place now; false when the operation placed none from
+    // there (a carry: a command the elaboration regenerates where it will,
+    // or an edit not carried).
+    typedef std::function<bool(bool feeder, int type, QPoint &at)> Commands;
+    // A place a field named before, of the kind the field names (a feeder
+    // of any type: QNamedPlaces::AnyFeeder), and the place it names now.
+    typedef std::function<QPoint(bool feeder, int type, QPoint at)> Places;
+    typedef std::function<int(int step)> Steps;
+
+    // Nothing moves.
+    QFreeFaultMap() = default;
+    QFreeFaultMap(Commands commands, Places places, Steps steps);
+
+    // The commands an edit moved, each of its family and type from one
+    // place to another; everything else keeps its place. A field that
+    // named a moved command's place names where it went.
+    struct Move
+    {
+        bool feeder = false;
+        int type = 0;
+        QPoint from;
+        QPoint to;
+    };
+    static QFreeFaultMap moves(const QList<Move> &moved);
+
+    // The key a fault found before has after the operation; empty when the
+    // map placed no command from the fault's.
+    QString follow(const QString &key) const;
+    // Those placed, followed.
+    QStringList follow(const QStringList &keys) const;
+
+    // The faults after (keys, and texts alike) that the rule refuses: each
+    // must be a fault of before where the map puts it. The faults of
+    // commands the map places nowhere (what a carry's elaboration
+    // regenerates) count by kind only (what is wrong, the command's family
+    // and type, the field): no kind more often after than before.
+    QStringList newFaults(const QStringList &before, const QStringList &afterKeys,
+                          const QStringList &afterTexts) const;
+
+    // A fault's key without its places: what is wrong, the command's
+    // family and type, the field.
+    static QString kindOf(const QString &key);
+
+private:
+    Commands m_commands;
+    Places m_places;
+    Steps m_steps;
+};
