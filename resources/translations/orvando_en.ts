@@ -3513,6 +3513,10 @@ non esiste più: i moduli e i pattern del progetto non si possono gestire. Al sa
 %1
 no longer exists: the project&apos;s modules and patterns cannot be managed. When saving, it can be restored from the project file.</translation>
     </message>
+    <message>
+        <source>Il progetto &apos;%1&apos; non è stato salvato dopo la codifica: la modalità della sua ultima codifica (Comandi Liberi o normale) è cambiata e resta da salvare.</source>
+        <translation>The project &apos;%1&apos; was not saved after the coding: the mode of its last coding (Free Commands or normal) has changed and is still to be saved.</translation>
+    </message>
 </context>
 <context>
     <name>QProjectChildWindowClass</name>
@@ -3534,6 +3538,10 @@ no longer exists: the project&apos;s modules and patterns cannot be managed. Whe
     <message>
         <source>Alcune modifiche della modalità comandi liberi non si possono riportare sul progetto derivato e sono state tolte: sono elencate nel Report comandi liberi.</source>
         <translation>Some free-command mode changes cannot be carried over to the derived project and were removed: they are listed in the Free command report.</translation>
+    </message>
+    <message>
+        <source>Il comando punto %1 (ago %2, rango %3) non nomina più come %4 l&apos;ago %5, rango %6: il progetto derivato non ha quel comando entro cinque aghi.</source>
+        <translation>Point command %1 (needle %2, rank %3) no longer names needle %5, rank %6 as its %4: the derived project has no such command within five needles.</translation>
     </message>
 </context>
 <context>

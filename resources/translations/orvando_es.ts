@@ -3516,6 +3516,10 @@ non esiste più: i moduli e i pattern del progetto non si possono gestire. Al sa
 %1
 ya no existe: los módulos y los patrones del proyecto no se pueden gestionar. Al guardar se puede restaurar a partir del archivo del proyecto.</translation>
     </message>
+    <message>
+        <source>Il progetto &apos;%1&apos; non è stato salvato dopo la codifica: la modalità della sua ultima codifica (Comandi Liberi o normale) è cambiata e resta da salvare.</source>
+        <translation>El proyecto &apos;%1&apos; no se ha guardado después de la codificación: el modo de su última codificación (comandos libres o normal) ha cambiado y queda por guardar.</translation>
+    </message>
 </context>
 <context>
     <name>QProjectChildWindowClass</name>
@@ -3537,6 +3541,10 @@ ya no existe: los módulos y los patrones del proyecto no se pueden gestionar. A
     <message>
         <source>Alcune modifiche della modalità comandi liberi non si possono riportare sul progetto derivato e sono state tolte: sono elencate nel Report comandi liberi.</source>
         <translation>Algunos cambios del modo de comandos libres no se pueden trasladar al proyecto derivado y se han quitado: aparecen en el Informe de comandos libres.</translation>
+    </message>
+    <message>
+        <source>Il comando punto %1 (ago %2, rango %3) non nomina più come %4 l&apos;ago %5, rango %6: il progetto derivato non ha quel comando entro cinque aghi.</source>
+        <translation>El comando de punto %1 (aguja %2, fila %3) ya no nombra como %4 la aguja %5, fila %6: el proyecto derivado no tiene ese comando a menos de cinco agujas.</translation>
     </message>
 </context>
 <context>

@@ -3219,6 +3219,10 @@ Il progetto non è stato salvato.</source>
 non esiste più: i moduli e i pattern del progetto non si possono gestire. Al salvataggio si può ripristinarla dal file del progetto.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Il progetto &apos;%1&apos; non è stato salvato dopo la codifica: la modalità della sua ultima codifica (Comandi Liberi o normale) è cambiata e resta da salvare.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>QProjectChildWindowClass</name>
@@ -3239,6 +3243,10 @@ non esiste più: i moduli e i pattern del progetto non si possono gestire. Al sa
     </message>
     <message>
         <source>Alcune modifiche della modalità comandi liberi non si possono riportare sul progetto derivato e sono state tolte: sono elencate nel Report comandi liberi.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Il comando punto %1 (ago %2, rango %3) non nomina più come %4 l&apos;ago %5, rango %6: il progetto derivato non ha quel comando entro cinque aghi.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -3498,6 +3498,10 @@ non esiste più: i moduli e i pattern del progetto non si possono gestire. Al sa
 %1
 已不存在：无法管理项目的模块和图案。保存时可以从项目文件中恢复该文件夹。</translation>
     </message>
+    <message>
+        <source>Il progetto &apos;%1&apos; non è stato salvato dopo la codifica: la modalità della sua ultima codifica (Comandi Liberi o normale) è cambiata e resta da salvare.</source>
+        <translation>编码后项目“%1”未保存：其上次编码的模式（自由命令或普通）已更改，仍需保存。</translation>
+    </message>
 </context>
 <context>
     <name>QProjectChildWindowClass</name>
@@ -3519,6 +3523,10 @@ non esiste più: i moduli e i pattern del progetto non si possono gestire. Al sa
     <message>
         <source>Alcune modifiche della modalità comandi liberi non si possono riportare sul progetto derivato e sono state tolte: sono elencate nel Report comandi liberi.</source>
         <translation>部分自由命令模式的修改无法转移到派生项目，已被移除：它们列在自由命令报告中。</translation>
+    </message>
+    <message>
+        <source>Il comando punto %1 (ago %2, rango %3) non nomina più come %4 l&apos;ago %5, rango %6: il progetto derivato non ha quel comando entro cinque aghi.</source>
+        <translation>点命令 %1（针 %2，行 %3）不再将针 %5、行 %6 指定为%4：派生项目在五针范围内没有该命令。</translation>
     </message>
 </context>
 <context>

@@ -163,6 +163,30 @@
         <source>Il comando punto %1 (ago %2, rango %3) nomina come %4 l&apos;ago %5, rango %6, dove non c&apos;è %7</source>
         <translation>Point command %1 (needle %2, rank %3) names as its %4 needle %5, rank %6, where there is no %7</translation>
     </message>
+    <message>
+        <source>Il comando punto %1 (ago %2, rango %3) nomina se stesso come %4</source>
+        <translation>Point command %1 (needle %2, rank %3) names itself as its %4</translation>
+    </message>
+    <message>
+        <source>Il comando punto %1 (ago %2, rango %3) nomina come %4 l&apos;ago %5, rango %6, dove c&apos;è %7 di un altro guidafilo</source>
+        <translation>Point command %1 (needle %2, rank %3) names as its %4 needle %5, rank %6, where there is %7 of another yarn guide</translation>
+    </message>
+    <message>
+        <source>Il comando punto %1 (ago %2, rango %3) nomina come %4 l&apos;ago %5, rango %6, dove c&apos;è una pinza in chiusura</source>
+        <translation>Point command %1 (needle %2, rank %3) names as its %4 needle %5, rank %6, where there is a closing clamp</translation>
+    </message>
+    <message>
+        <source>Il comando punto %1 (ago %2, rango %3) nomina come %4 l&apos;ago %5, rango %6, dove c&apos;è una pinza in apertura</source>
+        <translation>Point command %1 (needle %2, rank %3) names as its %4 needle %5, rank %6, where there is an opening clamp</translation>
+    </message>
+    <message>
+        <source>Il comando alimentatore %1 (ago %2, rango %3) nomina come %4 l&apos;ago %5, rango %6, dove il guidafilo non lo nomina</source>
+        <translation>Feeder command %1 (needle %2, rank %3) names as its %4 needle %5, rank %6, where the yarn guide does not name it</translation>
+    </message>
+    <message>
+        <source>Il comando punto %1 (ago %2, rango %3) nomina come %4 l&apos;ago %5, rango %6, dove il guidafilo non lo nomina</source>
+        <translation>Point command %1 (needle %2, rank %3) names as its %4 needle %5, rank %6, where the yarn guide does not name it</translation>
+    </message>
 </context>
 <context>
     <name>QCodedConcatenation</name>
@@ -642,6 +666,57 @@
     </message>
 </context>
 <context>
+    <name>QNamedPlaces</name>
+    <message>
+        <source>guidafilo master</source>
+        <translation>master yarn guide</translation>
+    </message>
+    <message>
+        <source>guidafilo slave master</source>
+        <translation>slave master yarn guide</translation>
+    </message>
+    <message>
+        <source>collegamento</source>
+        <translation>link</translation>
+    </message>
+    <message>
+        <source>successivo</source>
+        <translation>next</translation>
+    </message>
+    <message>
+        <source>pinza in apertura</source>
+        <translation>opening clamp</translation>
+    </message>
+    <message>
+        <source>pinza in chiusura</source>
+        <translation>closing clamp</translation>
+    </message>
+    <message>
+        <source>uscita alimentatore</source>
+        <translation>feeder exit</translation>
+    </message>
+    <message>
+        <source>pinza slave in apertura</source>
+        <translation>slave opening clamp</translation>
+    </message>
+    <message>
+        <source>pinza slave in chiusura</source>
+        <translation>slave closing clamp</translation>
+    </message>
+    <message>
+        <source>uscita alimentatore slave</source>
+        <translation>slave feeder exit</translation>
+    </message>
+    <message>
+        <source>entrata motore</source>
+        <translation>motor entry</translation>
+    </message>
+    <message>
+        <source>uscita motore</source>
+        <translation>motor exit</translation>
+    </message>
+</context>
+<context>
     <name>QOrvDocFile</name>
     <message>
         <source>il file è troppo corto</source>
@@ -821,6 +896,10 @@
     <message>
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>l&apos;intestazione dichiara un disegno di più celle (aghi x ranghi) di quante un disegno ne possa avere (al massimo %1)</source>
+        <translation>the header declares a drawing of more cells (needles x ranks) than a drawing may have (at most %1)</translation>
     </message>
 </context>
 <context>
@@ -1913,6 +1992,10 @@ lo spostamento non è stato fatto.</source>
         <translation>At the place it would reach (needle %1, rank %2) there is already a command, which is not replaced:
 the move was not made.</translation>
     </message>
+    <message>
+        <source>Il nome contiene caratteri di controllo, di direzione del testo o di fine riga, che non sono ammessi.</source>
+        <translation>The name holds control, text-direction or line-end characters, which are not allowed.</translation>
+    </message>
 </context>
 <context>
     <name>QProjectArchive</name>
@@ -2015,6 +2098,22 @@ the move was not made.</translation>
     <message>
         <source>il modulo %1: %2</source>
         <translation>the module %1: %2</translation>
+    </message>
+    <message>
+        <source>La cartella archivio %1 è un collegamento, che non viene seguito: il progetto porta solo i file della sua cartella. Togli il collegamento, poi salva di nuovo.</source>
+        <translation>The archive folder %1 is a link, which is not followed: the project carries only the files of its own folder. Remove the link, then save again.</translation>
+    </message>
+    <message>
+        <source>La cartella archivio %1 non è una cartella: il progetto porta solo i file della sua cartella. Togli quanto ne ha preso il posto, poi salva di nuovo.</source>
+        <translation>The archive folder %1 is not a folder: the project carries only the files of its own folder. Remove what has taken its place, then save again.</translation>
+    </message>
+    <message>
+        <source>Impossibile leggere la cartella archivio %1: %2</source>
+        <translation>Cannot read the archive folder %1: %2</translation>
+    </message>
+    <message>
+        <source>Impossibile leggere la cartella archivio %1</source>
+        <translation>Cannot read the archive folder %1</translation>
     </message>
 </context>
 <context>

@@ -163,6 +163,30 @@
         <source>Il comando punto %1 (ago %2, rango %3) nomina come %4 l&apos;ago %5, rango %6, dove non c&apos;è %7</source>
         <translation>El comando de punto %1 (aguja %2, fila %3) nombra como %4 la aguja %5, fila %6, donde no hay %7</translation>
     </message>
+    <message>
+        <source>Il comando punto %1 (ago %2, rango %3) nomina se stesso come %4</source>
+        <translation>El comando de punto %1 (aguja %2, fila %3) se nombra a sí mismo como %4</translation>
+    </message>
+    <message>
+        <source>Il comando punto %1 (ago %2, rango %3) nomina come %4 l&apos;ago %5, rango %6, dove c&apos;è %7 di un altro guidafilo</source>
+        <translation>El comando de punto %1 (aguja %2, fila %3) nombra como %4 la aguja %5, fila %6, donde hay %7 de otro guiahilos</translation>
+    </message>
+    <message>
+        <source>Il comando punto %1 (ago %2, rango %3) nomina come %4 l&apos;ago %5, rango %6, dove c&apos;è una pinza in chiusura</source>
+        <translation>El comando de punto %1 (aguja %2, fila %3) nombra como %4 la aguja %5, fila %6, donde hay una pinza de cierre</translation>
+    </message>
+    <message>
+        <source>Il comando punto %1 (ago %2, rango %3) nomina come %4 l&apos;ago %5, rango %6, dove c&apos;è una pinza in apertura</source>
+        <translation>El comando de punto %1 (aguja %2, fila %3) nombra como %4 la aguja %5, fila %6, donde hay una pinza de apertura</translation>
+    </message>
+    <message>
+        <source>Il comando alimentatore %1 (ago %2, rango %3) nomina come %4 l&apos;ago %5, rango %6, dove il guidafilo non lo nomina</source>
+        <translation>El comando de alimentador %1 (aguja %2, fila %3) nombra como %4 la aguja %5, fila %6, donde el guiahilos no lo nombra</translation>
+    </message>
+    <message>
+        <source>Il comando punto %1 (ago %2, rango %3) nomina come %4 l&apos;ago %5, rango %6, dove il guidafilo non lo nomina</source>
+        <translation>El comando de punto %1 (aguja %2, fila %3) nombra como %4 la aguja %5, fila %6, donde el guiahilos no lo nombra</translation>
+    </message>
 </context>
 <context>
     <name>QCodedConcatenation</name>
@@ -642,6 +666,57 @@
     </message>
 </context>
 <context>
+    <name>QNamedPlaces</name>
+    <message>
+        <source>guidafilo master</source>
+        <translation>guiahilos maestro</translation>
+    </message>
+    <message>
+        <source>guidafilo slave master</source>
+        <translation>guiahilos maestro esclavo</translation>
+    </message>
+    <message>
+        <source>collegamento</source>
+        <translation>enlace</translation>
+    </message>
+    <message>
+        <source>successivo</source>
+        <translation>siguiente</translation>
+    </message>
+    <message>
+        <source>pinza in apertura</source>
+        <translation>pinza de apertura</translation>
+    </message>
+    <message>
+        <source>pinza in chiusura</source>
+        <translation>pinza de cierre</translation>
+    </message>
+    <message>
+        <source>uscita alimentatore</source>
+        <translation>salida del alimentador</translation>
+    </message>
+    <message>
+        <source>pinza slave in apertura</source>
+        <translation>pinza esclava de apertura</translation>
+    </message>
+    <message>
+        <source>pinza slave in chiusura</source>
+        <translation>pinza esclava de cierre</translation>
+    </message>
+    <message>
+        <source>uscita alimentatore slave</source>
+        <translation>salida del alimentador esclavo</translation>
+    </message>
+    <message>
+        <source>entrata motore</source>
+        <translation>entrada del motor</translation>
+    </message>
+    <message>
+        <source>uscita motore</source>
+        <translation>salida del motor</translation>
+    </message>
+</context>
+<context>
     <name>QOrvDocFile</name>
     <message>
         <source>il file è troppo corto</source>
@@ -821,6 +896,10 @@
     <message>
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>l&apos;intestazione dichiara un disegno di più celle (aghi x ranghi) di quante un disegno ne possa avere (al massimo %1)</source>
+        <translation>el encabezado declara un dibujo de más celdas (agujas x filas) de las que puede tener un dibujo (como máximo %1)</translation>
     </message>
 </context>
 <context>
@@ -1913,6 +1992,10 @@ lo spostamento non è stato fatto.</source>
         <translation>En el lugar de llegada (aguja %1, fila %2) ya hay un comando, que no se sustituye:
 el desplazamiento no se ha hecho.</translation>
     </message>
+    <message>
+        <source>Il nome contiene caratteri di controllo, di direzione del testo o di fine riga, che non sono ammessi.</source>
+        <translation>El nombre contiene caracteres de control, de dirección del texto o de fin de línea, que no están permitidos.</translation>
+    </message>
 </context>
 <context>
     <name>QProjectArchive</name>
@@ -2015,6 +2098,22 @@ el desplazamiento no se ha hecho.</translation>
     <message>
         <source>il modulo %1: %2</source>
         <translation>el módulo %1: %2</translation>
+    </message>
+    <message>
+        <source>La cartella archivio %1 è un collegamento, che non viene seguito: il progetto porta solo i file della sua cartella. Togli il collegamento, poi salva di nuovo.</source>
+        <translation>La carpeta de archivo %1 es un enlace, que no se sigue: el proyecto lleva solo los archivos de su propia carpeta. Quita el enlace y guarda de nuevo.</translation>
+    </message>
+    <message>
+        <source>La cartella archivio %1 non è una cartella: il progetto porta solo i file della sua cartella. Togli quanto ne ha preso il posto, poi salva di nuovo.</source>
+        <translation>La carpeta de archivo %1 no es una carpeta: el proyecto lleva solo los archivos de su propia carpeta. Quita lo que ha ocupado su lugar y guarda de nuevo.</translation>
+    </message>
+    <message>
+        <source>Impossibile leggere la cartella archivio %1: %2</source>
+        <translation>No se puede leer la carpeta de archivo %1: %2</translation>
+    </message>
+    <message>
+        <source>Impossibile leggere la cartella archivio %1</source>
+        <translation>No se puede leer la carpeta de archivo %1</translation>
     </message>
 </context>
 <context>

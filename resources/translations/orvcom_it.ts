@@ -163,6 +163,30 @@
         <source>Il comando punto %1 (ago %2, rango %3) nomina come %4 l&apos;ago %5, rango %6, dove non c&apos;è %7</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Il comando punto %1 (ago %2, rango %3) nomina se stesso come %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Il comando punto %1 (ago %2, rango %3) nomina come %4 l&apos;ago %5, rango %6, dove c&apos;è %7 di un altro guidafilo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Il comando punto %1 (ago %2, rango %3) nomina come %4 l&apos;ago %5, rango %6, dove c&apos;è una pinza in chiusura</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Il comando punto %1 (ago %2, rango %3) nomina come %4 l&apos;ago %5, rango %6, dove c&apos;è una pinza in apertura</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Il comando alimentatore %1 (ago %2, rango %3) nomina come %4 l&apos;ago %5, rango %6, dove il guidafilo non lo nomina</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Il comando punto %1 (ago %2, rango %3) nomina come %4 l&apos;ago %5, rango %6, dove il guidafilo non lo nomina</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>QCodedConcatenation</name>
@@ -638,6 +662,57 @@
     </message>
 </context>
 <context>
+    <name>QNamedPlaces</name>
+    <message>
+        <source>guidafilo master</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>guidafilo slave master</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>collegamento</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>successivo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pinza in apertura</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pinza in chiusura</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>uscita alimentatore</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pinza slave in apertura</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pinza slave in chiusura</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>uscita alimentatore slave</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>entrata motore</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>uscita motore</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>QOrvDocFile</name>
     <message>
         <source>il file è troppo corto</source>
@@ -812,6 +887,10 @@
     </message>
     <message>
         <source>%1 (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>l&apos;intestazione dichiara un disegno di più celle (aghi x ranghi) di quante un disegno ne possa avere (al massimo %1)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1858,6 +1937,10 @@ viene usata la prima cartella dell&apos;elenco.</source>
 lo spostamento non è stato fatto.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Il nome contiene caratteri di controllo, di direzione del testo o di fine riga, che non sono ammessi.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>QProjectArchive</name>
@@ -1957,6 +2040,22 @@ lo spostamento non è stato fatto.</source>
     </message>
     <message>
         <source>il modulo %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>La cartella archivio %1 è un collegamento, che non viene seguito: il progetto porta solo i file della sua cartella. Togli il collegamento, poi salva di nuovo.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>La cartella archivio %1 non è una cartella: il progetto porta solo i file della sua cartella. Togli quanto ne ha preso il posto, poi salva di nuovo.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Impossibile leggere la cartella archivio %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Impossibile leggere la cartella archivio %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

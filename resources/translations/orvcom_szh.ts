@@ -163,6 +163,30 @@
         <source>Il comando punto %1 (ago %2, rango %3) nomina come %4 l&apos;ago %5, rango %6, dove non c&apos;è %7</source>
         <translation>点命令 %1（针 %2，行 %3）将针 %5、行 %6 指定为%4，但该处没有%7</translation>
     </message>
+    <message>
+        <source>Il comando punto %1 (ago %2, rango %3) nomina se stesso come %4</source>
+        <translation>点命令 %1（针 %2，行 %3）将自身指定为%4</translation>
+    </message>
+    <message>
+        <source>Il comando punto %1 (ago %2, rango %3) nomina come %4 l&apos;ago %5, rango %6, dove c&apos;è %7 di un altro guidafilo</source>
+        <translation>点命令 %1（针 %2，行 %3）将针 %5、行 %6 指定为%4，但该处是另一个导纱器的%7</translation>
+    </message>
+    <message>
+        <source>Il comando punto %1 (ago %2, rango %3) nomina come %4 l&apos;ago %5, rango %6, dove c&apos;è una pinza in chiusura</source>
+        <translation>点命令 %1（针 %2，行 %3）将针 %5、行 %6 指定为%4，但该处是关闭夹线器</translation>
+    </message>
+    <message>
+        <source>Il comando punto %1 (ago %2, rango %3) nomina come %4 l&apos;ago %5, rango %6, dove c&apos;è una pinza in apertura</source>
+        <translation>点命令 %1（针 %2，行 %3）将针 %5、行 %6 指定为%4，但该处是打开夹线器</translation>
+    </message>
+    <message>
+        <source>Il comando alimentatore %1 (ago %2, rango %3) nomina come %4 l&apos;ago %5, rango %6, dove il guidafilo non lo nomina</source>
+        <translation>送纱器命令 %1（针 %2，行 %3）将针 %5、行 %6 指定为%4，但该处的导纱器未指定它</translation>
+    </message>
+    <message>
+        <source>Il comando punto %1 (ago %2, rango %3) nomina come %4 l&apos;ago %5, rango %6, dove il guidafilo non lo nomina</source>
+        <translation>点命令 %1（针 %2，行 %3）将针 %5、行 %6 指定为%4，但该处的导纱器未指定它</translation>
+    </message>
 </context>
 <context>
     <name>QCodedConcatenation</name>
@@ -642,6 +666,57 @@
     </message>
 </context>
 <context>
+    <name>QNamedPlaces</name>
+    <message>
+        <source>guidafilo master</source>
+        <translation>主导纱器</translation>
+    </message>
+    <message>
+        <source>guidafilo slave master</source>
+        <translation>从属主导纱器</translation>
+    </message>
+    <message>
+        <source>collegamento</source>
+        <translation>链接</translation>
+    </message>
+    <message>
+        <source>successivo</source>
+        <translation>下一个</translation>
+    </message>
+    <message>
+        <source>pinza in apertura</source>
+        <translation>打开夹线器</translation>
+    </message>
+    <message>
+        <source>pinza in chiusura</source>
+        <translation>关闭夹线器</translation>
+    </message>
+    <message>
+        <source>uscita alimentatore</source>
+        <translation>送纱器退出</translation>
+    </message>
+    <message>
+        <source>pinza slave in apertura</source>
+        <translation>从属打开夹线器</translation>
+    </message>
+    <message>
+        <source>pinza slave in chiusura</source>
+        <translation>从属关闭夹线器</translation>
+    </message>
+    <message>
+        <source>uscita alimentatore slave</source>
+        <translation>从属送纱器退出</translation>
+    </message>
+    <message>
+        <source>entrata motore</source>
+        <translation>电机进入</translation>
+    </message>
+    <message>
+        <source>uscita motore</source>
+        <translation>电机退出</translation>
+    </message>
+</context>
+<context>
     <name>QOrvDocFile</name>
     <message>
         <source>il file è troppo corto</source>
@@ -821,6 +896,10 @@
     <message>
         <source>%1 (%2)</source>
         <translation>%1（%2）</translation>
+    </message>
+    <message>
+        <source>l&apos;intestazione dichiara un disegno di più celle (aghi x ranghi) di quante un disegno ne possa avere (al massimo %1)</source>
+        <translation>文件头声明的图案单元格（针数 x 行数）多于图案可容纳的数量（最多 %1）</translation>
     </message>
 </context>
 <context>
@@ -1913,6 +1992,10 @@ lo spostamento non è stato fatto.</source>
         <translation>目标位置（针 %1，行 %2）已有一个命令，该命令不会被替换：
 未执行移动。</translation>
     </message>
+    <message>
+        <source>Il nome contiene caratteri di controllo, di direzione del testo o di fine riga, che non sono ammessi.</source>
+        <translation>名称包含控制字符、文本方向字符或换行字符，这些字符不允许使用。</translation>
+    </message>
 </context>
 <context>
     <name>QProjectArchive</name>
@@ -2015,6 +2098,22 @@ lo spostamento non è stato fatto.</source>
     <message>
         <source>il modulo %1: %2</source>
         <translation>模块 %1：%2</translation>
+    </message>
+    <message>
+        <source>La cartella archivio %1 è un collegamento, che non viene seguito: il progetto porta solo i file della sua cartella. Togli il collegamento, poi salva di nuovo.</source>
+        <translation>归档文件夹 %1 是一个链接，不会被跟随：项目只携带其自身文件夹中的文件。请删除该链接，然后再次保存。</translation>
+    </message>
+    <message>
+        <source>La cartella archivio %1 non è una cartella: il progetto porta solo i file della sua cartella. Togli quanto ne ha preso il posto, poi salva di nuovo.</source>
+        <translation>归档文件夹 %1 不是文件夹：项目只携带其自身文件夹中的文件。请删除占据其位置的内容，然后再次保存。</translation>
+    </message>
+    <message>
+        <source>Impossibile leggere la cartella archivio %1: %2</source>
+        <translation>无法读取归档文件夹 %1：%2</translation>
+    </message>
+    <message>
+        <source>Impossibile leggere la cartella archivio %1</source>
+        <translation>无法读取归档文件夹 %1</translation>
     </message>
 </context>
 <context>

@@ -1844,6 +1844,33 @@ Ranks %5</translation>
     </message>
 </context>
 <context>
+    <name>QFreeCmdRestore</name>
+    <message>
+        <source>Alimentatore %1</source>
+        <translation>Feeder %1</translation>
+    </message>
+    <message>
+        <source>Punto motore</source>
+        <translation>Motor point</translation>
+    </message>
+    <message>
+        <source>Guidafilo</source>
+        <translation>Yarn guide</translation>
+    </message>
+    <message>
+        <source>Pinza</source>
+        <translation>Clamp</translation>
+    </message>
+    <message>
+        <source>Punto %1</source>
+        <translation>Point %1</translation>
+    </message>
+    <message>
+        <source>Ripristino: %1 (ago %2, rango %3) non nomina più come %4 l&apos;ago %5, rango %6, dove il comando non c&apos;è più.</source>
+        <translation>Restore: %1 (needle %2, rank %3) no longer names needle %5, rank %6 as its %4: the command there is gone.</translation>
+    </message>
+</context>
+<context>
     <name>QModuleManage</name>
     <message>
         <source>Il file %1 esiste già: sostituirlo ?</source>

@@ -1844,6 +1844,33 @@ Filas %5</translation>
     </message>
 </context>
 <context>
+    <name>QFreeCmdRestore</name>
+    <message>
+        <source>Alimentatore %1</source>
+        <translation>Alimentador %1</translation>
+    </message>
+    <message>
+        <source>Punto motore</source>
+        <translation>Punto de motor</translation>
+    </message>
+    <message>
+        <source>Guidafilo</source>
+        <translation>Guiahilos</translation>
+    </message>
+    <message>
+        <source>Pinza</source>
+        <translation>Pinza</translation>
+    </message>
+    <message>
+        <source>Punto %1</source>
+        <translation>Punto %1</translation>
+    </message>
+    <message>
+        <source>Ripristino: %1 (ago %2, rango %3) non nomina più come %4 l&apos;ago %5, rango %6, dove il comando non c&apos;è più.</source>
+        <translation>Restauración: %1 (aguja %2, fila %3) ya no nombra como %4 la aguja %5, fila %6, donde el comando ya no está.</translation>
+    </message>
+</context>
+<context>
     <name>QModuleManage</name>
     <message>
         <source>Il file %1 esiste già: sostituirlo ?</source>

@@ -1842,6 +1842,33 @@ Ranghi %5</source>
     </message>
 </context>
 <context>
+    <name>QFreeCmdRestore</name>
+    <message>
+        <source>Alimentatore %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Punto motore</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Guidafilo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pinza</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Punto %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ripristino: %1 (ago %2, rango %3) non nomina più come %4 l&apos;ago %5, rango %6, dove il comando non c&apos;è più.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>QModuleManage</name>
     <message>
         <source>Il file %1 esiste già: sostituirlo ?</source>

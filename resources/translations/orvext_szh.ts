@@ -1844,6 +1844,33 @@ Ranghi %5</source>
     </message>
 </context>
 <context>
+    <name>QFreeCmdRestore</name>
+    <message>
+        <source>Alimentatore %1</source>
+        <translation>送纱器 %1</translation>
+    </message>
+    <message>
+        <source>Punto motore</source>
+        <translation>电机点</translation>
+    </message>
+    <message>
+        <source>Guidafilo</source>
+        <translation>导纱器</translation>
+    </message>
+    <message>
+        <source>Pinza</source>
+        <translation>夹线器</translation>
+    </message>
+    <message>
+        <source>Punto %1</source>
+        <translation>点 %1</translation>
+    </message>
+    <message>
+        <source>Ripristino: %1 (ago %2, rango %3) non nomina più come %4 l&apos;ago %5, rango %6, dove il comando non c&apos;è più.</source>
+        <translation>恢复：%1（针 %2，行 %3）不再将针 %5、行 %6 指定为%4，该处的命令已不存在。</translation>
+    </message>
+</context>
+<context>
     <name>QModuleManage</name>
     <message>
         <source>Il file %1 esiste già: sostituirlo ?</source>
