@@ -1005,31 +1005,7 @@ void QProjectFreeModeCommands::followVacated(const QList<Vacated> &places)
     for (const Vacated &v : places)
         if (v.to.x() >= 0 && v.to.y() >= 0)
             m_moved << v;
-    const QProjectGuiSetup *setup = guiSetup();
-    // Only named places change: the walk stays valid.
-    for (bool feeder : {false, true})
-        for (int type : feeder ? set->listCommandFeedersId() : set->listCommandPointsId()) {
-            const QCommand::PlaceMap *map = feeder ? set->feederPlaces(type) : set->pointPlaces(type);
-            if (!map)
-                continue;
-            for (const auto &place : *map) {
-                QCommandDevice *d = place.second.get();
-                if (!d)
-                    continue;
-                for (const QNamedPlaces::Place &p : QNamedPlaces::of(*d, feeder, type, setup))
-                    for (const Vacated &v : places) {
-                        const bool kind = p.type == v.type || (p.feeder && p.type == QNamedPlaces::AnyFeeder);
-                        if (p.feeder != v.feeder || !kind || QPoint(p.needle, p.line) != v.from
-                            || QNamedPlaces::standsIn(*set, p))
-                            continue;
-                        if (v.to.x() >= 0 && v.to.y() >= 0)
-                            QNamedPlaces::set(*d, p.field, v.to.x(), v.to.y());
-                        else
-                            QNamedPlaces::clear(*d, p.field);
-                        break;
-                    }
-            }
-        }
+    QNamedPlaces::follow(*set, places, guiSetup());
 }
 
 // ---------------------------------------------------------------- step commands

@@ -18,6 +18,7 @@
 #include <QPoint>
 
 #include "freemodechanges.h"
+#include "qnamedplaces.h"
 
 class QCommand;
 class QCommandDevice;
@@ -66,15 +67,7 @@ public:
     GuideValues guideStatesAt(QPoint position) const;
     GuideStates guideStatesAfter(QPoint position) const;
 
-    // A point or feeder that left a place: what named it there names it
-    // where it went, or (to off the cylinder, -1) no more.
-    struct Vacated
-    {
-        bool feeder;
-        int type;
-        QPoint from;
-        QPoint to;
-    };
+    using Vacated = QNamedPlaces::Move;
     // The points and feeders the edits moved, each from its place to where
     // it went, in order: the edit's own map.
     const QList<Vacated> &moved() const { return m_moved; }

@@ -1043,38 +1043,6 @@ QCommand QAutEngine::automaticOnly(const QCommand &c)
 namespace {
 constexpr int kClampPoint = 3;
 
-// What a field of QNamedPlaces is called in a fault text.
-QString fieldText(QNamedPlaces::Field f)
-{
-    switch (f) {
-    case QNamedPlaces::Master:
-        return QAutEngine::tr("guidafilo master");
-    case QNamedPlaces::SlaveMaster:
-        return QAutEngine::tr("guidafilo slave master");
-    case QNamedPlaces::Link:
-        return QAutEngine::tr("collegamento");
-    case QNamedPlaces::Next:
-        return QAutEngine::tr("successivo");
-    case QNamedPlaces::ClampOpen:
-        return QAutEngine::tr("pinza in apertura");
-    case QNamedPlaces::ClampClose:
-        return QAutEngine::tr("pinza in chiusura");
-    case QNamedPlaces::FeederExit:
-        return QAutEngine::tr("uscita alimentatore");
-    case QNamedPlaces::SlaveClampOpen:
-        return QAutEngine::tr("pinza slave in apertura");
-    case QNamedPlaces::SlaveClampClose:
-        return QAutEngine::tr("pinza slave in chiusura");
-    case QNamedPlaces::SlaveFeederExit:
-        return QAutEngine::tr("uscita alimentatore slave");
-    case QNamedPlaces::MotorEntry:
-        return QAutEngine::tr("entrata motore");
-    case QNamedPlaces::MotorExit:
-        return QAutEngine::tr("uscita motore");
-    }
-    return QString();
-}
-
 // The kind of command a place must hold, as a fault text says it.
 QString kindText(const QNamedPlaces::Place &n)
 {
@@ -1136,6 +1104,16 @@ QList<QAutEngine::FreeFault> QAutEngine::freeCommandFaultList(const QCommand &c,
                 // an empty place were written and codified.
                 for (const QNamedPlaces::Place &n : QNamedPlaces::of(*d, feeder, type, setup)) {
                     const QPoint named(n.needle, n.line);
+                    // A fault of the field: the command, its place, the field
+                    // and the place it names.
+                    auto namesText = [&](const QString &text) {
+                        return text.arg(type)
+                            .arg(ln.second)
+                            .arg(ln.first + 1)
+                            .arg(QNamedPlaces::fieldName(n.field))
+                            .arg(n.needle)
+                            .arg(n.line + 1);
+                    };
                     // A command named by itself: what the field should name
                     // is not named at all.
                     const bool ownKind = n.feeder == feeder && (n.type == type || n.type == QNamedPlaces::AnyFeeder);
@@ -1145,7 +1123,7 @@ QList<QAutEngine::FreeFault> QAutEngine::freeCommandFaultList(const QCommand &c,
                                 .arg(type)
                                 .arg(ln.second)
                                 .arg(ln.first + 1)
-                                .arg(fieldText(n.field)));
+                                .arg(QNamedPlaces::fieldName(n.field)));
                         continue;
                     }
                     if (QNamedPlaces::standsIn(c, n)) {
@@ -1155,14 +1133,8 @@ QList<QAutEngine::FreeFault> QAutEngine::freeCommandFaultList(const QCommand &c,
                         // takes it from its owner.
                         if (QNamedPlaces::isOwned(n.field) && !QNamedPlaces::ownedBy(c, n, at))
                             add(keyOf("owner", n.field, n.needle, n.line),
-                                tr("Il comando punto %1 (ago %2, rango %3) nomina come %4 l'ago %5, rango %6, "
-                                   "dove c'è %7 di un altro guidafilo")
-                                    .arg(type)
-                                    .arg(ln.second)
-                                    .arg(ln.first + 1)
-                                    .arg(fieldText(n.field))
-                                    .arg(n.needle)
-                                    .arg(n.line + 1)
+                                namesText(tr("Il comando punto %1 (ago %2, rango %3) nomina come %4 l'ago %5, "
+                                             "rango %6, dove c'è %7 di un altro guidafilo"))
                                     .arg(kindText(n)));
                         // A clamp opens or closes by its side: named for the
                         // other, the machine opens the yarn where it closes it.
@@ -1171,32 +1143,20 @@ QList<QAutEngine::FreeFault> QAutEngine::freeCommandFaultList(const QCommand &c,
                             const QCommandDevice *k = c.refCommandPoint(n.type, n.needle, n.line);
                             if (k && k->side != side)
                                 add(keyOf("side", n.field, n.needle, n.line),
-                                    (side ? tr("Il comando punto %1 (ago %2, rango %3) nomina come %4 l'ago %5, "
-                                               "rango %6, dove c'è una pinza in chiusura")
-                                          : tr("Il comando punto %1 (ago %2, rango %3) nomina come %4 l'ago %5, "
-                                               "rango %6, dove c'è una pinza in apertura"))
-                                        .arg(type)
-                                        .arg(ln.second)
-                                        .arg(ln.first + 1)
-                                        .arg(fieldText(n.field))
-                                        .arg(n.needle)
-                                        .arg(n.line + 1));
+                                    namesText(side ? tr("Il comando punto %1 (ago %2, rango %3) nomina come %4 l'ago "
+                                                        "%5, rango %6, dove c'è una pinza in chiusura")
+                                                   : tr("Il comando punto %1 (ago %2, rango %3) nomina come %4 l'ago "
+                                                        "%5, rango %6, dove c'è una pinza in apertura")));
                         }
                         // A clamp or feeder exit whose guide does not name it
                         // back: the guide's edits do not take it along.
                         if (n.field == QNamedPlaces::Master && (feeder || type == kClampPoint)
                             && !QNamedPlaces::namedBack(c, *d, feeder, type, at, setup))
                             add(keyOf("unnamed", n.field, n.needle, n.line),
-                                (feeder ? tr("Il comando alimentatore %1 (ago %2, rango %3) nomina come %4 "
-                                             "l'ago %5, rango %6, dove il guidafilo non lo nomina")
-                                        : tr("Il comando punto %1 (ago %2, rango %3) nomina come %4 l'ago %5, "
-                                             "rango %6, dove il guidafilo non lo nomina"))
-                                    .arg(type)
-                                    .arg(ln.second)
-                                    .arg(ln.first + 1)
-                                    .arg(fieldText(n.field))
-                                    .arg(n.needle)
-                                    .arg(n.line + 1));
+                                namesText(feeder ? tr("Il comando alimentatore %1 (ago %2, rango %3) nomina come %4 "
+                                                      "l'ago %5, rango %6, dove il guidafilo non lo nomina")
+                                                 : tr("Il comando punto %1 (ago %2, rango %3) nomina come %4 l'ago "
+                                                      "%5, rango %6, dove il guidafilo non lo nomina")));
                         continue;
                     }
                     const QString key = keyOf("empty", n.field, n.needle, n.line);
@@ -1212,16 +1172,10 @@ QList<QAutEngine::FreeFault> QAutEngine::freeCommandFaultList(const QCommand &c,
                                      .arg(ln.second)
                                      .arg(ln.first + 1));
                     else
-                        add(key, (feeder ? tr("Il comando alimentatore %1 (ago %2, rango %3) nomina come %4 "
-                                              "l'ago %5, rango %6, dove non c'è %7")
-                                         : tr("Il comando punto %1 (ago %2, rango %3) nomina come %4 "
-                                              "l'ago %5, rango %6, dove non c'è %7"))
-                                     .arg(type)
-                                     .arg(ln.second)
-                                     .arg(ln.first + 1)
-                                     .arg(fieldText(n.field))
-                                     .arg(n.needle)
-                                     .arg(n.line + 1)
+                        add(key, namesText(feeder ? tr("Il comando alimentatore %1 (ago %2, rango %3) nomina come "
+                                                       "%4 l'ago %5, rango %6, dove non c'è %7")
+                                                  : tr("Il comando punto %1 (ago %2, rango %3) nomina come %4 "
+                                                       "l'ago %5, rango %6, dove non c'è %7"))
                                      .arg(kindText(n)));
                 }
             }

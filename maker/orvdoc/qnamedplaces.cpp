@@ -191,3 +191,32 @@ bool QNamedPlaces::namedBack(const QCommand &set, const QCommandDevice &d, bool 
     }
     return false;
 }
+
+void QNamedPlaces::follow(QCommand &c, const QList<Move> &moves, const QProjectGuiSetup *setup)
+{
+    if (moves.isEmpty())
+        return;
+    // Only named places change: the walk stays valid.
+    for (bool feeder : {false, true})
+        for (int type : feeder ? c.listCommandFeedersId() : c.listCommandPointsId()) {
+            const QCommand::PlaceMap *map = feeder ? c.feederPlaces(type) : c.pointPlaces(type);
+            if (!map)
+                continue;
+            for (const auto &place : *map) {
+                QCommandDevice *d = place.second.get();
+                if (!d)
+                    continue;
+                for (const Place &p : of(*d, feeder, type, setup))
+                    for (const Move &m : moves) {
+                        const bool kind = p.type == m.type || (p.feeder && p.type == AnyFeeder);
+                        if (p.feeder != m.feeder || !kind || QPoint(p.needle, p.line) != m.from || standsIn(c, p))
+                            continue;
+                        if (m.to.x() >= 0 && m.to.y() >= 0)
+                            set(*d, p.field, m.to.x(), m.to.y());
+                        else
+                            clear(*d, p.field);
+                        break;
+                    }
+            }
+        }
+}

@@ -7,11 +7,11 @@
 #include "orvdocglobal.h"
 
 #include <QList>
+#include <QPoint>
 #include <QString>
 
 class QCommand;
 class QCommandDevice;
-class QPoint;
 class QProjectGuiSetup;
 
 class ORVDOC_EXPORT QNamedPlaces
@@ -69,4 +69,18 @@ public:
     // by a feeder exit of d's type (any type without the guide's set-up).
     static bool namedBack(const QCommand &set, const QCommandDevice &d, bool feeder, int type, const QPoint &at,
                           const QProjectGuiSetup *setup = nullptr);
+
+    // A point or feeder that left a place: what named it there names it
+    // where it went, or (to off the cylinder, -1) no more.
+    struct Move
+    {
+        bool feeder;
+        int type;
+        QPoint from;
+        QPoint to;
+    };
+    // Every field of a command in c naming a place one of `moves` left,
+    // where nothing of the kind it names stands now, follows the first such
+    // move.
+    static void follow(QCommand &c, const QList<Move> &moves, const QProjectGuiSetup *setup = nullptr);
 };

@@ -308,27 +308,11 @@ void QFreeCmdRestore::finish()
 // back (a guide's field a lone clamp's move re-pointed, a slave field).
 void QFreeCmdRestore::followPutBack()
 {
-    for (bool feeder : {false, true})
-        for (int type : feeder ? m_pSet->listCommandFeedersId() : m_pSet->listCommandPointsId()) {
-            const QCommand::PlaceMap *map = feeder ? m_pSet->feederPlaces(type) : m_pSet->pointPlaces(type);
-            if (!map)
-                continue;
-            // Only named places change: the walk stays valid.
-            for (const auto &place : *map) {
-                QCommandDevice *d = place.second.get();
-                if (!d)
-                    continue;
-                for (const QNamedPlaces::Place &p : QNamedPlaces::of(*d, feeder, type, m_pSetup)) {
-                    if (QNamedPlaces::standsIn(*m_pSet, p))
-                        continue;
-                    for (const Placed &b : std::as_const(m_placed))
-                        if (valid(b.from) && sameKind(p, b.feeder, b.type) && QPoint(p.needle, p.line) == b.from) {
-                            QNamedPlaces::set(*d, p.field, b.to.x(), b.to.y());
-                            break;
-                        }
-                }
-            }
-        }
+    QList<QNamedPlaces::Move> moves;
+    for (const Placed &b : std::as_const(m_placed))
+        if (valid(b.from))
+            moves.append({b.feeder, b.type, b.from, b.to});
+    QNamedPlaces::follow(*m_pSet, moves, m_pSetup);
 }
 
 // A command put back names what it named when its record was made: a

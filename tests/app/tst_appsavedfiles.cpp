@@ -8,10 +8,7 @@
 
 #include "support/demowindow.h"
 
-#include "commands/qprojectfreemodemanager.h"
 #include "core/qorvandoprompt.h"
-#include "projectsetup/qdlgprojectbrowserconc.h"
-#include "projectsetup/qdlgprojectbrowserconcform.h"
 #include "projectwindow/qprojectchildwindow.h"
 
 #include "qdlgfreemodedocexport.h"
@@ -29,7 +26,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QPushButton>
 #include <QScopeGuard>
 #include <QTest>
 
@@ -63,7 +59,6 @@ private:
     // Runs the dialog of `kind` whose save chooser starts in the folder it
     // returns through `folder`; the chooser answers with m_saveAnswers.
     bool startIn(const QString &kind, QString *folder);
-    void run(const QString &kind);
 
     testsupport::DemoWindow m_demo;
     QStringList m_saveAnswers;
@@ -123,31 +118,6 @@ bool TstAppSavedFiles::startIn(const QString &kind, QString *folder)
     return !folder->isEmpty() && QDir().mkpath(*folder);
 }
 
-void TstAppSavedFiles::run(const QString &kind)
-{
-    QProjectChildWindow *w = m_demo.active();
-    if (kind == QLatin1String("module")) {
-        m_demo.selectRect({3, 2}, {10, 6});
-        QDlgOpzioniMod::setTestHook([](QDlgOpzioniMod &) { return int(QDlgOpzioniMod::eSaveSelection); });
-        m_demo.window()->actionByText(QStringLiteral("Gestione moduli"))->trigger();
-    } else if (kind == QLatin1String("concatenation")) {
-        QDlgProjectBrowserConc dialog(m_demo.window());
-        dialog.initDialog();
-        dialog.addProjectToConcatenation(m_demo.file());
-        QPushButton *save = dialog.form().butSaveConc;
-        QVERIFY(save->isEnabled());
-        save->click();
-    } else {
-        w->snapshotFreeModeDoc();
-        QVERIFY(w->enterFreeMode(false, true));
-        QDlgFreeModeDocExport::setTestHook([](QDlgFreeModeDocExport &d) {
-            d.setSteps(1, 1);
-            return 1;
-        });
-        w->freeModeManager()->exportFreeModeDoc();
-    }
-}
-
 void TstAppSavedFiles::existingFileTypedWithoutItsSuffix_data()
 {
     QTest::addColumn<QString>("kind");
@@ -182,7 +152,7 @@ void TstAppSavedFiles::existingFileTypedWithoutItsSuffix()
     // The name as typed, then (after No) the chooser cancelled.
     m_saveAnswers = {folder + QLatin1Char('/') + typed};
     m_answer = answer;
-    run(kind);
+    QVERIFY(m_demo.saveOther(kind));
     if (QTest::currentTestFailed())
         return;
 

@@ -9,8 +9,6 @@
 #include "support/demowindow.h"
 
 #include "core/qorvandoprompt.h"
-#include "projectsetup/qdlgprojectbrowserconc.h"
-#include "projectsetup/qdlgprojectbrowserconcform.h"
 #include "projectwindow/qprojectchildwindow.h"
 
 #include "qdlgexport.h"
@@ -22,13 +20,11 @@
 #include "qorvandoregistry.h"
 #include "qprojectdoc.h"
 
-#include "commands/qprojectfreemodemanager.h"
 
 #include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QPushButton>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
@@ -88,7 +84,6 @@ private:
     bool openCopy(const QString &path, const QString &openAs);
     void closeActive();
     // The save dialog of kind, on the demo project.
-    void runDialog(const QString &kind);
 
     testsupport::DemoWindow m_demo;
     QStringList m_saveAnswers;
@@ -158,31 +153,6 @@ bool TstAppSavedLinks::openCopy(const QString &path, const QString &openAs)
     closeActive();
     m_demo.window()->loadProject(QOrvandoCom::projectFilesExt(), openAs);
     return m_demo.active() && m_demo.active()->currentFile() == openAs;
-}
-
-void TstAppSavedLinks::runDialog(const QString &kind)
-{
-    QProjectChildWindow *w = m_demo.active();
-    if (kind == QLatin1String("module")) {
-        m_demo.selectRect({3, 2}, {10, 6});
-        QDlgOpzioniMod::setTestHook([](QDlgOpzioniMod &) { return int(QDlgOpzioniMod::eSaveSelection); });
-        m_demo.window()->actionByText(QStringLiteral("Gestione moduli"))->trigger();
-    } else if (kind == QLatin1String("concatenation")) {
-        QDlgProjectBrowserConc dialog(m_demo.window());
-        dialog.initDialog();
-        dialog.addProjectToConcatenation(m_demo.file());
-        QPushButton *save = dialog.form().butSaveConc;
-        QVERIFY(save->isEnabled());
-        save->click();
-    } else {
-        w->snapshotFreeModeDoc();
-        QVERIFY(w->enterFreeMode(false, true));
-        QDlgFreeModeDocExport::setTestHook([](QDlgFreeModeDocExport &d) {
-            d.setSteps(1, 1);
-            return 1;
-        });
-        w->freeModeManager()->exportFreeModeDoc();
-    }
 }
 
 void TstAppSavedLinks::linkAtTheNameIsNotWrittenThrough_data()
@@ -326,7 +296,7 @@ void TstAppSavedLinks::linkAtTheNameIsNotWrittenThrough()
     m_demo.advisors.clear();
 
     if (isDialogKind(kind))
-        runDialog(kind);
+        QVERIFY(m_demo.saveOther(kind));
     else if (kind == QLatin1String("image"))
         m_demo.window()->exportImage();
     else if (kind == QLatin1String("import"))

@@ -900,13 +900,7 @@ void TstFreeModeEdits::changedGuideKeepsItsPartnersAtApply()
     QProjectDoc *work = w->workProjectDoc();
     const QCommand &set = *work->refCommands();
     const int line = (work->getCaricoSize() + 12) * m_nFeeds;
-    QPoint guide(-1, -1);
-    for (const auto &ln : set.listCommandPoint(2)) {
-        const QCommandDevice *g = set.refCommandPoint(2, ln.second, ln.first);
-        if (guide.x() < 0 && ln.first >= line && g->userFlag == 0 && g->hasPointPinzaAp() && g->hasPointPinzaCh()
-            && g->hasPointAliExi())
-            guide = QPoint(ln.second, ln.first);
-    }
+    const QPoint guide = testsupport::firstGeneratedGuide(set, line, true);
     QVERIFY(guide.x() >= 0);
     const QCommandDevice g0(*set.refCommandPoint(2, guide));
     const int exitType = work->refProjectGuiSetup()->getGuiAlimTipo(g0.feed, g0.number);

@@ -113,13 +113,7 @@ void TstFreeModeReport::reportPutsBackWhatTheEditTook()
     QProjectDoc *work = w->workProjectDoc();
     const QCommand &set = *work->refCommands();
     const int line = (work->getCaricoSize() + 12) * m_nFeeds;
-    QPoint guide(-1, -1);
-    for (const auto &ln : set.listCommandPoint(2)) {
-        const QCommandDevice *g = set.refCommandPoint(2, ln.second, ln.first);
-        if (guide.x() < 0 && ln.first >= line && g->userFlag == 0 && g->hasPointPinzaAp() && g->hasPointPinzaCh()
-            && g->hasPointAliExi())
-            guide = QPoint(ln.second, ln.first);
-    }
+    const QPoint guide = testsupport::firstGeneratedGuide(set, line, true);
     QVERIFY(guide.x() >= 0);
     const QCommandDevice g0(*set.refCommandPoint(2, guide));
     const QPoint open(g0.getAgoPzAp(), g0.getLinePzAp());
@@ -255,12 +249,7 @@ void TstFreeModeReport::reportSaysWhatItCannotLinkAgain()
     QProjectDoc *work = w->workProjectDoc();
     const QCommand &set = *work->refCommands();
     const int line = (work->getCaricoSize() + 12) * m_nFeeds;
-    QPoint guide(-1, -1);
-    for (const auto &ln : set.listCommandPoint(2)) {
-        const QCommandDevice *g = set.refCommandPoint(2, ln.second, ln.first);
-        if (guide.x() < 0 && ln.first >= line && g->userFlag == 0 && g->hasPointPinzaCh())
-            guide = QPoint(ln.second, ln.first);
-    }
+    const QPoint guide = testsupport::firstGeneratedGuide(set, line, false);
     QVERIFY(guide.x() >= 0);
     const QCommandDevice *g = set.refCommandPoint(2, guide);
     const QPoint close(g->getAgoPzCh(), g->getLinePzCh());

@@ -106,4 +106,15 @@ QStringList badLinks(const QCommand &c, bool freeEditsOnly)
     return out;
 }
 
+QPoint firstGeneratedGuide(const QCommand &c, int fromLine, bool whole)
+{
+    for (const auto &ln : c.listCommandPoint(2)) {
+        const QCommandDevice *g = c.refCommandPoint(2, ln.second, ln.first);
+        if (ln.first >= fromLine && g->userFlag == 0 && g->hasPointPinzaCh()
+            && (!whole || (g->hasPointPinzaAp() && g->hasPointAliExi())))
+            return QPoint(ln.second, ln.first);
+    }
+    return QPoint(-1, -1);
+}
+
 } // namespace testsupport

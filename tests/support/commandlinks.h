@@ -5,6 +5,7 @@
 // nothing of the kind named stands, or where a guide's clamp or feeder exit
 // belongs to another guide: one line each, empty when every link holds.
 
+#include <QPoint>
 #include <QStringList>
 
 class QCommand;
@@ -13,5 +14,10 @@ namespace testsupport {
 
 // freeEditsOnly: only the commands entered or changed in free mode name.
 QStringList badLinks(const QCommand &c, bool freeEditsOnly = false);
+
+// The first yarn guide the elaboration laid on or past `fromLine` with a
+// closing clamp, and (whole) an opening clamp and a feeder exit too;
+// (-1, -1) where there is none.
+QPoint firstGeneratedGuide(const QCommand &c, int fromLine, bool whole);
 
 } // namespace testsupport

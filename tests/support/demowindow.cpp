@@ -3,11 +3,16 @@
 #include "demomachine.h"
 #include "mainwindowfixture.h"
 
+#include "commands/qprojectfreemodemanager.h"
 #include "core/qorvandoprompt.h"
 #include "drawingview/qprojectview.h"
 #include "graphictools/qdockgrhtools.h"
+#include "projectsetup/qdlgprojectbrowserconc.h"
+#include "projectsetup/qdlgprojectbrowserconcform.h"
 #include "projectwindow/qprojectchildwindow.h"
 
+#include "qdlgfreemodedocexport.h"
+#include "qdlgopzionimod.h"
 #include "qorvandocom.h"
 #include "qorvandomainwindow.h"
 #include "qorvandomdiarea.h"
@@ -17,6 +22,7 @@
 #include "qprojectimage.h"
 #include "tools.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDialog>
 #include <QFile>
@@ -140,6 +146,39 @@ void DemoWindow::selectRect(QPoint from, QPoint to)
     mouse(QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton);
     mouse(QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
     m_window->updateMenus(true);
+}
+
+bool DemoWindow::saveOther(const QString &kind)
+{
+    QProjectChildWindow *w = active();
+    if (!w)
+        return false;
+    if (kind == QLatin1String("module")) {
+        selectRect({3, 2}, {10, 6});
+        QDlgOpzioniMod::setTestHook([](QDlgOpzioniMod &) { return int(QDlgOpzioniMod::eSaveSelection); });
+        QAction *manage = window()->actionByText(QStringLiteral("Gestione moduli"));
+        if (!manage)
+            return false;
+        manage->trigger();
+    } else if (kind == QLatin1String("concatenation")) {
+        QDlgProjectBrowserConc dialog(window());
+        dialog.initDialog();
+        dialog.addProjectToConcatenation(file());
+        QPushButton *save = dialog.form().butSaveConc;
+        if (!save->isEnabled())
+            return false;
+        save->click();
+    } else {
+        w->snapshotFreeModeDoc();
+        if (!w->enterFreeMode(false, true))
+            return false;
+        QDlgFreeModeDocExport::setTestHook([](QDlgFreeModeDocExport &d) {
+            d.setSteps(1, 1);
+            return 1;
+        });
+        w->freeModeManager()->exportFreeModeDoc();
+    }
+    return true;
 }
 
 } // namespace testsupport

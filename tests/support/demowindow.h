@@ -61,6 +61,12 @@ public:
     // A rectangle selected with the mouse from one cell to another.
     void selectRect(QPoint from, QPoint to);
 
+    // A save other than the project's, through its dialog up to the file
+    // chooser: "module" (a selection saved as a module), "concatenation"
+    // (one of the demo project), else the steps exported in free mode.
+    // False when the dialog could not be reached.
+    bool saveOther(const QString &kind);
+
 private:
     QGraphicsScene m_scene;
     QScopedPointer<QOrvandoMainWindow> m_window;

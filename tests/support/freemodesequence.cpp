@@ -1099,16 +1099,19 @@ bool FreeModeSequence::step(Bytes &in)
             return false;
         break;
     }
-    case 11: { // a new size
+    case 11:                 // a new size
+    case OpNewSizeAdapted: { // a new size, its ranks adapted to the needles
         if (!leaveForCarry())
             return false;
+        const bool adapted = op == OpNewSizeAdapted;
         const int N0 = project()->projectNeedles();
         int N1 = kNeedles[in.take(3)];
         if (N1 == N0)
             N1 = kNeedles[(std::find(std::begin(kNeedles), std::end(kNeedles), N0) - std::begin(kNeedles) + 1) % 3];
-        m_log << QStringLiteral("new size %1 needles").arg(N1);
+        m_log << (adapted ? QStringLiteral("new size %1 needles, ranks adapted") : QStringLiteral("new size %1 needles"))
+                     .arg(N1);
         lineMap = true;
-        if (!derive(0, N1, 0, 0, false))
+        if (!derive(0, N1, 0, 0, adapted))
             return false;
         break;
     }
@@ -1245,19 +1248,6 @@ bool FreeModeSequence::step(Bytes &in)
         m_log << QStringLiteral("drawing size: %1 ranks").arg(rows + count);
         lineMap = true;
         if (!derive(1, 0, 0, count, false))
-            return false;
-        break;
-    }
-    case OpNewSizeAdapted: { // a new size, its ranks adapted to the needles
-        if (!leaveForCarry())
-            return false;
-        const int N0 = project()->projectNeedles();
-        int N1 = kNeedles[in.take(3)];
-        if (N1 == N0)
-            N1 = kNeedles[(std::find(std::begin(kNeedles), std::end(kNeedles), N0) - std::begin(kNeedles) + 1) % 3];
-        m_log << QStringLiteral("new size %1 needles, ranks adapted").arg(N1);
-        lineMap = true;
-        if (!derive(0, N1, 0, 0, true))
             return false;
         break;
     }
