@@ -34,7 +34,7 @@ bool QProjectCreateSize::insertDeleteLines()
     shiftPoints(*m_pAutoCommands, 0);
     shiftFeeders(*m_pAutoCommands, 0);
     shiftSteps(*m_pAutoCommands, 0);
-    if (!m_pAut->projectElaborateOnInsDel(std::move(*m_pAutoCommands)))
+    if (!m_pAut->projectElaborateOnInsDel(std::move(*m_pAutoCommands), m_pNewCommands.get()))
         return failAdvisor(QOrvandoMessageBox::eCreateDimensionsBuildFailed);
     if (!checkDeletedStrips() || !checkDeletedZones()) {
         QOrvandoMessageBox(tr("Le righe da eliminare portano comandi a striscia o l'inizio di una zona SCS: "
