@@ -15,7 +15,6 @@
 #include <QSet>
 
 #include <algorithm>
-#include <functional>
 #include <map>
 #include <tuple>
 #include <utility>
