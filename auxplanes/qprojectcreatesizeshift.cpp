@@ -34,7 +34,10 @@ bool QProjectCreateSize::insertDeleteLines()
     shiftPoints(*m_pAutoCommands, 0);
     shiftFeeders(*m_pAutoCommands, 0);
     shiftSteps(*m_pAutoCommands, 0);
-    if (!m_pAut->projectElaborateOnInsDel(std::move(*m_pAutoCommands)))
+    // The user's shifted points go along: the elaboration filled their
+    // places too, and the merge below put them over a guide it started
+    // there, whose clamps and feeder exit went on naming the user's point.
+    if (!m_pAut->projectElaborateOnInsDel(std::move(*m_pAutoCommands), m_pNewCommands.get()))
         return failAdvisor(QOrvandoMessageBox::eCreateDimensionsBuildFailed);
     if (!checkDeletedStrips() || !checkDeletedZones()) {
         QOrvandoMessageBox(tr("Le righe da eliminare portano comandi a striscia o l'inizio di una zona SCS: "

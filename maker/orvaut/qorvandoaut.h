@@ -131,11 +131,13 @@ public:
     // shifted automatic commands (ranks inserted or deleted).
     bool projectElaborateOnCreateSize(QCommand *userCommands);
     bool projectElaborateOnResize(QCommand *userCommands);
-    bool projectElaborateOnInsDel(QCommand *autoCommands);
+    // `userPoints`: the user's points the derivation puts over the result
+    // afterwards; their places are taken as the automatic ones are.
+    bool projectElaborateOnInsDel(QCommand *autoCommands, const QCommand *userPoints = nullptr);
     // The same taking the commands given, which are not copied.
     bool projectElaborateOnCreateSize(QCommand &&userCommands);
     bool projectElaborateOnResize(QCommand &&userCommands);
-    bool projectElaborateOnInsDel(QCommand &&autoCommands);
+    bool projectElaborateOnInsDel(QCommand &&autoCommands, const QCommand *userPoints = nullptr);
     bool updateCmdMotorOnInsDel();
 
     // ---- codification: makes sure the project is elaborated and its

@@ -16,6 +16,7 @@
 #include "projectwindow/qdockbuildart.h"
 #include "projectwindow/qprojectchildwindow.h"
 
+#include "qautengine.h"
 #include "qcommand.h"
 #include "qdlgassociamgl.h"
 #include "qdlgcmddevicemppfree.h"
@@ -24,10 +25,12 @@
 #include "qdlgcmddeviceguifree.h"
 #include "qdlgcmddevicevel.h"
 #include "qdlgfreecmdreport.h"
+#include "qfreecommandguard.h"
 #include "qdlgfreemodedocexport.h"
 #include "qdlgfreemodedocimport.h"
 #include "qdlgrepositorybrowser.h"
 #include "qmodulemglassociation.h"
+#include "qnamedplaces.h"
 #include "qorvandodoc.h"
 #include "qorvandomainwindow.h"
 #include "qprojectdoc.h"
@@ -167,15 +170,27 @@ void TstCreateSizeFree::guideLinksFollowTheRanks_data()
     QTest::addColumn<int>("mode");     // 2 ranks inserted, 3 deleted, 0 a new size (15 inch, 1344 needles)
     QTest::addColumn<int>("position"); // the drawing line above the clicked rank
     QTest::addColumn<bool>("pasted");  // a guide below the ranks names a clamp pasted on them
+    QTest::addColumn<bool>("userGuide"); // a user's guide above the ranks where the elaboration starts one
     // Eight ranks, as the rank tool puts them: over drawing line 168 the
     // guides above move; over line 136 the guides of a whole step go with
     // their clamps.
-    QTest::newRow("inserted") << 2 << 168 << false;
-    QTest::newRow("deleted, guides and their clamps on the ranks") << 3 << 136 << false;
-    QTest::newRow("deleted, a clamp of a guide below on the ranks") << 3 << 168 << true;
+    QTest::newRow("inserted") << 2 << 168 << false << false;
+    QTest::newRow("deleted, guides and their clamps on the ranks") << 3 << 136 << false << false;
+    QTest::newRow("deleted, a clamp of a guide below on the ranks") << 3 << 168 << true << false;
     // The pasted clamp, a user's point, goes to its scaled needle; the
     // guide it names is laid again at its own.
-    QTest::newRow("new size, a pasted clamp of a guide") << 0 << 168 << true;
+    QTest::newRow("new size, a pasted clamp of a guide") << 0 << 168 << true << false;
+    // Where the ranks meet, the elaboration starts a guide on a place a
+    // moved guide's stop holds, or where a moved guide's clamp stands: the
+    // clamps and feeder exit of a guide not laid named the stop as their
+    // guide, or the guide laid named the other guide's clamp.
+    QTest::newRow("inserted, guides started where moved guides stop") << 2 << 112 << false << false;
+    QTest::newRow("deleted, a guide started by a moved guide's clamp") << 3 << 80 << false << false;
+    // A user's guide with no clamps stands where the elaboration starts
+    // one: the elaboration's own guide, its clamps and feeder exit are not
+    // made there, before the ranks or after them.
+    QTest::newRow("inserted, a user's guide where one starts") << 2 << 40 << false << true;
+    QTest::newRow("deleted, a user's guide where one starts") << 3 << 40 << false << true;
 }
 
 // The yarn guides of a protected project with clamps and feeders on them
@@ -189,11 +204,42 @@ void TstCreateSizeFree::guideLinksFollowTheRanks()
     QFETCH(int, mode);
     QFETCH(int, position);
     QFETCH(bool, pasted);
+    QFETCH(bool, userGuide);
+    // The faults the free-command check finds in a set of p's commands.
+    auto faultsOf = [](const QProjectDoc &p, const QCommand &c, const QProjectGuiSetup *setup) {
+        QAutEngine::Size size;
+        if (!QAutEngine::elaboratedSize(p, size, nullptr))
+            return QStringList{QStringLiteral("no elaborated size")};
+        return QAutEngine::faultKeys(QAutEngine::freeCommandFaultList(c, size, setup));
+    };
     QVERIFY(testsupport::clampsAndFeedersOnEveryGuide(child()));
     const int first = project()->getCaricoLines() + position;
     const int last = first + 8;
     auto moved = [&](int l) { return l < first ? l : mode == 2 ? l + 8 : l >= last ? l - 8 : -1; };
     QCommand *commands = project()->refCommands();
+    if (userGuide) {
+        // The first guide with clamps two steps above the ranks made the
+        // user's on the command plane, its clamps and feeder exit deleted:
+        // so the elaboration leaves that place to it.
+        for (const auto &ln : commands->listCommandPoint(2)) {
+            QCommandDevice *g = commands->refCommandPoint(2, ln.second, ln.first);
+            if (ln.first < last + 16 || !g->hasPointPinzaAp())
+                continue;
+            for (const QNamedPlaces::Place &n : QNamedPlaces::of(*g, false, 2)) {
+                if (n.feeder) {
+                    for (int t : commands->listCommandFeedersId())
+                        commands->clearCommandFeeder(t, n.needle, n.line);
+                } else {
+                    commands->clearCommandPoint(n.type, n.needle, n.line);
+                }
+                QNamedPlaces::clear(*g, n.field);
+            }
+            g->userFlag = 1;
+            break;
+        }
+        const QStringList faults = faultsOf(*project(), *commands, project()->refProjectGuiSetup());
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    }
     if (pasted) {
         // The closing clamp of the highest guide below the ranks, copied and
         // pasted on them on the command plane: the guide names it there.
@@ -213,6 +259,11 @@ void TstCreateSizeFree::guideLinksFollowTheRanks()
     QVERIFY(freshFreeMode());
     const QCommand before = *project()->refCommands();
     QCOMPARE(testsupport::badLinks(before), QStringList());
+    // The faults the project holds (the pasted clamp's copy leaves the clamp
+    // copied naming the guide).
+    const QStringList faultsBefore =
+        faultsOf(*project(), before, project()->refProjectGuiSetup())
+        + faultsOf(*project(), project()->refFreeMode()->freeCommands, &project()->refFreeMode()->guiSetup);
     // Guides with clamps on both sides of the ranks; for a deletion, guides
     // on them, or a clamp on them named from below.
     int below = 0, above = 0, inside = 0, intoBlock = 0;
@@ -256,6 +307,14 @@ void TstCreateSizeFree::guideLinksFollowTheRanks()
     QVERIFY2(QOrvandoDoc::loadProjectFile(target, reread, &why), qPrintable(why));
     QCOMPARE(testsupport::badLinks(*reread.refCommands()), QStringList());
     QCOMPARE(testsupport::badLinks(reread.refFreeMode()->freeCommands), QStringList());
+    // Nor does the derivation make a fault of the free-command check (a
+    // clamp or feeder exit naming a guide that does not name it): none of a
+    // kind more than the project held.
+    const QStringList faultsAfter = faultsOf(reread, *reread.refCommands(), reread.refProjectGuiSetup())
+                                    + faultsOf(reread, reread.refFreeMode()->freeCommands,
+                                               &reread.refFreeMode()->guiSetup);
+    const QStringList made = QFreeCommandGuard::newFaults(faultsBefore, faultsAfter, faultsAfter, true);
+    QVERIFY2(made.isEmpty(), qPrintable(made.join(QLatin1Char('\n'))));
     if (mode == 0) {
         // The pasted clamp at its scaled needle names the guide laid again
         // on its line, and that guide's own clamps are its.

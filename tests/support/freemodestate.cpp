@@ -284,6 +284,12 @@ QString carriedByMap(const QProjectFreeMode &S, const QProjectFreeMode &T, const
     PlacedCommands modifiedPool = placedCommands(T.modifiedGenerated);
     PlacedCommands deletedPool = placedCommands(T.deletedGenerated);
     auto distance = [](int a, int b) { return std::abs(a - b); };
+    // The search for a counterpart probes five needles from the mapped one
+    // upward (that one included) and five below it: a counterpart five
+    // needles below was found by the carry and refused here.
+    auto withinProbes = [](int at, int mapped) {
+        return at >= mapped ? at - mapped < kProbes : mapped - at <= kProbes;
+    };
 
     // Points and feeders.
     for (const auto &entry : placedCommands(S.freeCommands)) {
@@ -311,7 +317,7 @@ QString carriedByMap(const QProjectFreeMode &S, const QProjectFreeMode &T, const
             if (c.feeder != w.feeder || c.type != w.type || c.line != L2)
                 return false;
             if (d->change == 3)
-                return distance(c.needle, n2) < kProbes;
+                return withinProbes(c.needle, n2);
             return map.kind() == QFreeCarryMap::NewSize || c.needle == n2;
         };
         auto best = pool.end();
@@ -348,7 +354,7 @@ QString carriedByMap(const QProjectFreeMode &S, const QProjectFreeMode &T, const
                 out << edit + QStringLiteral(" was carried without the record of its counterpart");
             else if (r == movedPool.end())
                 out << edit + QStringLiteral(" at %1 names no record at (%2, %3)").arg(at.text()).arg(is.x()).arg(is.y());
-            else if (to.line != map.line(from.line) || distance(to.needle, map.needle(from.needle)) >= kProbes
+            else if (to.line != map.line(from.line) || !withinProbes(to.needle, map.needle(from.needle))
                      || carriedKey(*r->second, w.feeder, w.type, &T.guiSetup)
                             != carriedKey(*src.at(from), w.feeder, w.type, &S.guiSetup))
                 out << edit + QStringLiteral(" has its record at %1, not the one of %2 where the map puts it")
@@ -388,7 +394,7 @@ QString carriedByMap(const QProjectFreeMode &S, const QProjectFreeMode &T, const
         auto best = deletedPool.end();
         for (auto it = deletedPool.begin(); it != deletedPool.end(); ++it)
             if (it->first.feeder == w.feeder && it->first.type == w.type && it->first.line == L2
-                && distance(it->first.needle, n2) < kProbes
+                && withinProbes(it->first.needle, n2)
                 && carriedKey(*it->second, w.feeder, w.type, &T.guiSetup) == key
                 && (best == deletedPool.end() || distance(it->first.needle, n2) < distance(best->first.needle, n2)))
                 best = it;
