@@ -85,51 +85,51 @@
     </message>
     <message>
         <source>guidafilo master</source>
-        <translation>master yarn guide</translation>
+        <translation type="vanished">master yarn guide</translation>
     </message>
     <message>
         <source>guidafilo slave master</source>
-        <translation>slave master yarn guide</translation>
+        <translation type="vanished">slave master yarn guide</translation>
     </message>
     <message>
         <source>collegamento</source>
-        <translation>link</translation>
+        <translation type="vanished">link</translation>
     </message>
     <message>
         <source>successivo</source>
-        <translation>next</translation>
+        <translation type="vanished">next</translation>
     </message>
     <message>
         <source>pinza in apertura</source>
-        <translation>opening clamp</translation>
+        <translation type="vanished">opening clamp</translation>
     </message>
     <message>
         <source>pinza in chiusura</source>
-        <translation>closing clamp</translation>
+        <translation type="vanished">closing clamp</translation>
     </message>
     <message>
         <source>uscita alimentatore</source>
-        <translation>feeder exit</translation>
+        <translation type="vanished">feeder exit</translation>
     </message>
     <message>
         <source>pinza slave in apertura</source>
-        <translation>slave opening clamp</translation>
+        <translation type="vanished">slave opening clamp</translation>
     </message>
     <message>
         <source>pinza slave in chiusura</source>
-        <translation>slave closing clamp</translation>
+        <translation type="vanished">slave closing clamp</translation>
     </message>
     <message>
         <source>uscita alimentatore slave</source>
-        <translation>slave feeder exit</translation>
+        <translation type="vanished">slave feeder exit</translation>
     </message>
     <message>
         <source>entrata motore</source>
-        <translation>motor entry</translation>
+        <translation type="vanished">motor entry</translation>
     </message>
     <message>
         <source>uscita motore</source>
-        <translation>motor exit</translation>
+        <translation type="vanished">motor exit</translation>
     </message>
     <message>
         <source>un alimentatore</source>

@@ -85,51 +85,51 @@
     </message>
     <message>
         <source>guidafilo master</source>
-        <translation>guiahilos maestro</translation>
+        <translation type="vanished">guiahilos maestro</translation>
     </message>
     <message>
         <source>guidafilo slave master</source>
-        <translation>guiahilos maestro esclavo</translation>
+        <translation type="vanished">guiahilos maestro esclavo</translation>
     </message>
     <message>
         <source>collegamento</source>
-        <translation>enlace</translation>
+        <translation type="vanished">enlace</translation>
     </message>
     <message>
         <source>successivo</source>
-        <translation>siguiente</translation>
+        <translation type="vanished">siguiente</translation>
     </message>
     <message>
         <source>pinza in apertura</source>
-        <translation>pinza de apertura</translation>
+        <translation type="vanished">pinza de apertura</translation>
     </message>
     <message>
         <source>pinza in chiusura</source>
-        <translation>pinza de cierre</translation>
+        <translation type="vanished">pinza de cierre</translation>
     </message>
     <message>
         <source>uscita alimentatore</source>
-        <translation>salida del alimentador</translation>
+        <translation type="vanished">salida del alimentador</translation>
     </message>
     <message>
         <source>pinza slave in apertura</source>
-        <translation>pinza esclava de apertura</translation>
+        <translation type="vanished">pinza esclava de apertura</translation>
     </message>
     <message>
         <source>pinza slave in chiusura</source>
-        <translation>pinza esclava de cierre</translation>
+        <translation type="vanished">pinza esclava de cierre</translation>
     </message>
     <message>
         <source>uscita alimentatore slave</source>
-        <translation>salida del alimentador esclavo</translation>
+        <translation type="vanished">salida del alimentador esclavo</translation>
     </message>
     <message>
         <source>entrata motore</source>
-        <translation>entrada del motor</translation>
+        <translation type="vanished">entrada del motor</translation>
     </message>
     <message>
         <source>uscita motore</source>
-        <translation>salida del motor</translation>
+        <translation type="vanished">salida del motor</translation>
     </message>
     <message>
         <source>un alimentatore</source>

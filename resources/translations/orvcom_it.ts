@@ -84,54 +84,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>guidafilo master</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>guidafilo slave master</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>collegamento</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>successivo</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>pinza in apertura</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>pinza in chiusura</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>uscita alimentatore</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>pinza slave in apertura</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>pinza slave in chiusura</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>uscita alimentatore slave</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>entrata motore</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>uscita motore</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>un alimentatore</source>
         <translation type="unfinished"></translation>
     </message>

@@ -85,51 +85,51 @@
     </message>
     <message>
         <source>guidafilo master</source>
-        <translation>主导纱器</translation>
+        <translation type="vanished">主导纱器</translation>
     </message>
     <message>
         <source>guidafilo slave master</source>
-        <translation>从属主导纱器</translation>
+        <translation type="vanished">从属主导纱器</translation>
     </message>
     <message>
         <source>collegamento</source>
-        <translation>链接</translation>
+        <translation type="vanished">链接</translation>
     </message>
     <message>
         <source>successivo</source>
-        <translation>下一个</translation>
+        <translation type="vanished">下一个</translation>
     </message>
     <message>
         <source>pinza in apertura</source>
-        <translation>打开夹线器</translation>
+        <translation type="vanished">打开夹线器</translation>
     </message>
     <message>
         <source>pinza in chiusura</source>
-        <translation>关闭夹线器</translation>
+        <translation type="vanished">关闭夹线器</translation>
     </message>
     <message>
         <source>uscita alimentatore</source>
-        <translation>送纱器退出</translation>
+        <translation type="vanished">送纱器退出</translation>
     </message>
     <message>
         <source>pinza slave in apertura</source>
-        <translation>从属打开夹线器</translation>
+        <translation type="vanished">从属打开夹线器</translation>
     </message>
     <message>
         <source>pinza slave in chiusura</source>
-        <translation>从属关闭夹线器</translation>
+        <translation type="vanished">从属关闭夹线器</translation>
     </message>
     <message>
         <source>uscita alimentatore slave</source>
-        <translation>从属送纱器退出</translation>
+        <translation type="vanished">从属送纱器退出</translation>
     </message>
     <message>
         <source>entrata motore</source>
-        <translation>电机进入</translation>
+        <translation type="vanished">电机进入</translation>
     </message>
     <message>
         <source>uscita motore</source>
-        <translation>电机退出</translation>
+        <translation type="vanished">电机退出</translation>
     </message>
     <message>
         <source>un alimentatore</source>
