@@ -117,6 +117,10 @@ void TstFreeModeSequences::sequenceKeepsTheRules_data()
     // left naming a clamp another owned.
     row("a clamp moved, ranks deleted: its counterpart another guide's",
         "425f2b7e29e96bd34e07567e3bc337ca91a7be8ab6612d5d95fa697ae32269e00e1bc1e9d115fd86f5cfe761");
+    // Found by the fuzz target: the third deletion of ranks reaches a strip
+    // command; the program refuses it and keeps the project as it was.
+    row("ranks deleted three times, the last over a strip: refused",
+        "00023e3e3e3e3e3e3e3e3e3e3e3e3e3e3e3e3e3e3e3e3e3e3e3e3e3e3e3e3e3e3e3e3e3e3e3e3e3e3e000c0000");
 }
 
 void TstFreeModeSequences::sequenceKeepsTheRules()

@@ -21,6 +21,7 @@
 #include "qdlgfreemodedocexport.h"
 #include "qdlgfreemodedocimport.h"
 #include "qdlgrepositorybrowser.h"
+#include "qfreecommandguard.h"
 #include "qmatrixpixel.h"
 #include "qorvandoaut.h"
 #include "qorvandodoc.h"
@@ -137,7 +138,9 @@ bool regenerate(QProjectChildWindow *w, int needles, int position, int count, QS
 void setHooks()
 {
     QOrvandoMessageBox::setTestHook([](const QOrvandoAdvisorRequest &r) {
-        g_said << r.advisor + QLatin1Char(' ') + QString::number(r.caseNo);
+        // A box with no case is known by its text.
+        g_said << r.advisor + QLatin1Char(' ') + QString::number(r.caseNo)
+                      + (r.caseNo < 0 && !r.message.isEmpty() ? QStringLiteral(": ") + r.message : QString());
         return int(r.defaultButton);
     });
     QOrvandoPrompt::setTestHook(answerPrompt);
@@ -627,6 +630,22 @@ bool FreeModeSequence::derive(int kind, int needles, int position, int count, bo
         done = m_w->changeDimensions(h0, kind, position, count, 0);
     }
     QOrvandoPrompt::setTestHook(answerPrompt);
+    if (!done && kind == 3 && said().contains(QStringLiteral("eliminazione rifiutata"))) {
+        // Ranks that carry a strip command or a zone's start are not
+        // deleted: the program says so, and the project stays as it was.
+        m_log.last() += QStringLiteral(": refused");
+        if (p->getHeight() != h0 || p->projectNeedles() != N0)
+            return fail(QStringLiteral("the deletion is refused, yet the drawing is %1 x %2")
+                            .arg(p->projectNeedles())
+                            .arg(p->getHeight()));
+        const QString changed =
+            sameState(FreeState::ofCommitted(source), FreeState::ofCommitted(*p->refFreeMode()));
+        if (!changed.isEmpty())
+            return fail(QStringLiteral("the deletion is refused, yet the free-mode data changed:\n  ") + changed);
+        if (QFileInfo::exists(target))
+            return fail(QStringLiteral("the deletion is refused, yet %1 was written").arg(target));
+        return reenter();
+    }
     if (!done)
         return fail(QStringLiteral("the derivation failed; the program said: ") + said());
     m_file = target;
@@ -675,6 +694,7 @@ bool FreeModeSequence::step(Bytes &in)
 
     // What holds before.
     const QStringList faults0 = QAutEngine::freeCommandFaults(*work());
+    const QStringList faultKeys0 = QFreeCommandGuard::faultKeys(*work());
     const QStringList bad0 = badLinks(*work()->refCommands());
     const FreeState state0 = FreeState::ofWork(*work());
     const FreeState committed0 = FreeState::ofCommitted(*project()->refFreeMode());
@@ -763,7 +783,7 @@ bool FreeModeSequence::step(Bytes &in)
         return true;
     };
 
-    bool lineMap = false; // the operation moves lines: faults compared by count
+    bool lineMap = false; // the operation moves lines: faults compared by kind
     const int op = in.operation();
     switch (op) {
     case 0: { // lay a point
@@ -1269,8 +1289,14 @@ bool FreeModeSequence::step(Bytes &in)
     const QStringList faults1 = QAutEngine::freeCommandFaults(*work());
     const QStringList bad1 = badLinks(*work()->refCommands());
     if (lineMap) {
-        if (faults1.size() > faults0.size())
-            return fail(QStringLiteral("new faults: ") + faults1.join(QStringLiteral("; ")));
+        // The program's own guard judges each fault where the carry's map
+        // put its command; here no kind of fault (what is wrong, the
+        // command's family and type, the field) is found more often.
+        QStringList texts1;
+        const QStringList keys1 = QFreeCommandGuard::faultKeys(*work(), &texts1);
+        const QStringList nk = QFreeCommandGuard::newFaults(faultKeys0, keys1, texts1, true);
+        if (!nk.isEmpty())
+            return fail(QStringLiteral("new faults: ") + nk.join(QStringLiteral("; ")));
         if (bad1.size() > bad0.size())
             return fail(QStringLiteral("new bad links: ") + bad1.join(QStringLiteral("; ")));
     } else {
