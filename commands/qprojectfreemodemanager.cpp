@@ -622,10 +622,7 @@ public:
     {
         if (m_editor.moved().isEmpty())
             return;
-        QList<QFreeFaultMap::Move> moves;
-        for (const QProjectFreeModeCommands::Vacated &v : m_editor.moved())
-            moves.append({v.feeder, v.type, v.from, v.to});
-        const QFreeFaultMap map = QFreeFaultMap::moves(moves);
+        const QFreeFaultMap map = QFreeFaultMap::moves(m_editor.moved());
         m_faultsAtEntry = map.follow(m_faultsAtEntry);
         m_guard.follow(map);
     }

@@ -11,6 +11,7 @@
 // QNamedPlaces), or a step ("step:2@7"); each is followed by the map.
 
 #include "orvautglobal.h"
+#include "qnamedplaces.h"
 
 #include <QPoint>
 #include <QString>
@@ -38,13 +39,7 @@ public:
     // The commands an edit moved, each of its family and type from one
     // place to another; everything else keeps its place. A field that
     // named a moved command's place names where it went.
-    struct Move
-    {
-        bool feeder = false;
-        int type = 0;
-        QPoint from;
-        QPoint to;
-    };
+    using Move = QNamedPlaces::Move;
     static QFreeFaultMap moves(const QList<Move> &moved);
 
     // The key a fault found before has after the operation; empty when the

@@ -74,8 +74,8 @@ public:
     // where it went, or (to off the cylinder, -1) no more.
     struct Move
     {
-        bool feeder;
-        int type;
+        bool feeder = false;
+        int type = 0;
         QPoint from;
         QPoint to;
     };
