@@ -528,10 +528,7 @@ bool QFreePointCarry::relocate(const QHash<Member, QPair<int, int>> &movedTo, co
     const int M = m_map.line(line);
     // As the relink: the partner's device and number, and a clamp or
     // feeder exit no other guide owns.
-    const bool owned = named.field == QNamedPlaces::ClampOpen || named.field == QNamedPlaces::ClampClose
-                       || named.field == QNamedPlaces::FeederExit || named.field == QNamedPlaces::SlaveClampOpen
-                       || named.field == QNamedPlaces::SlaveClampClose
-                       || named.field == QNamedPlaces::SlaveFeederExit;
+    const bool owned = QNamedPlaces::isOwned(named.field);
     for (int t : std::as_const(types))
         if (const QCommandDevice *partner = f.ref(S, t, needle, line)) {
             if (!findPartner(m_target.freeCommands, feeder, *partner, t, g, M, owned, owner, ownerWas, true))

@@ -14,7 +14,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QSet>
 
 namespace ProjectFileRules {
 
@@ -227,22 +226,10 @@ namespace {
 void clearNamesOfRemoved(QCommand &commands, const QList<QPair<int, QCommand::LineNeedle>> &removed,
                          const QProjectGuiSetup *setup)
 {
-    if (removed.isEmpty())
-        return;
-    QSet<QPair<int, QCommand::LineNeedle>> gone(removed.cbegin(), removed.cend());
-    // Only named places change: the walk stays valid.
-    for (bool feeder : {false, true})
-        for (int type : feeder ? commands.listCommandFeedersId() : commands.listCommandPointsId()) {
-            const QCommand::PlaceMap *places = feeder ? commands.feederPlaces(type) : commands.pointPlaces(type);
-            if (!places)
-                continue;
-            for (const auto &place : *places)
-                if (QCommandDevice *d = place.second.get())
-                    for (const QNamedPlaces::Place &p : QNamedPlaces::of(*d, feeder, type, setup))
-                        if (!p.feeder && gone.contains(qMakePair(p.type, QCommand::LineNeedle(p.line, p.needle)))
-                            && !QNamedPlaces::standsIn(commands, p))
-                            QNamedPlaces::clear(*d, p.field);
-        }
+    QList<QNamedPlaces::Move> gone;
+    for (const auto &r : removed)
+        gone.append({false, r.first, QPoint(r.second.second, r.second.first), QPoint(-1, -1)});
+    QNamedPlaces::follow(commands, gone, setup);
 }
 
 void trimCommandSet(QCommand &commands, int lines, int steps, const QProjectGuiSetup *setup)

@@ -15,8 +15,6 @@
 #include <QSet>
 
 #include <algorithm>
-#include <map>
-#include <tuple>
 #include <utility>
 
 QOrvandoAut::QOrvandoAut(QOrvandoDoc *doc, QProjectDoc *source, QObject *parent)
@@ -621,82 +619,6 @@ bool QOrvandoAut::projectElaborateOnInsDel(QCommand *autoCommands, const QComman
     return projectElaborateOnInsDel(QCommand(*autoCommands), userPoints);
 }
 
-namespace {
-// Where the fresh elaboration's commands cannot go, as the elaboration
-// itself lays them around commands that stand: a guide whose place is taken
-// is not laid, nor are its clamps and feeder exit; a clamp or exit whose
-// place is taken is not laid, and its guide does not name it. Filling the
-// free places one command at a time, a guide whose place a shifted guide
-// (or a user's) held was left out while its clamps and feeder exit went in
-// naming that other guide, which does not name them; and a guide laid on a
-// free place named the clamp of another guide standing where its own would
-// have gone.
-void dropWhatCannotGoIn(QCommand &fresh, const QCommand &given, const QCommand *userPoints,
-                        const QProjectGuiSetup *setup)
-{
-    struct Entry
-    {
-        bool feeder;
-        int type, needle, line;
-        bool dropped;
-    };
-    QList<Entry> entries;
-    std::map<std::tuple<bool, int, int, int>, int> index; // (feeder, type, needle, line)
-    for (bool feeder : {false, true})
-        for (int t : feeder ? fresh.listCommandFeedersId() : fresh.listCommandPointsId())
-            for (const auto &ln : feeder ? fresh.listCommandFeeder(t) : fresh.listCommandPoint(t)) {
-                const bool taken = feeder ? given.hasCommandFeeder(t, ln.second, ln.first)
-                                          : given.hasCommandPoint(t, ln.second, ln.first)
-                                                || (userPoints && userPoints->hasCommandPoint(t, ln.second, ln.first));
-                index.emplace(std::make_tuple(feeder, t, ln.second, ln.first), int(entries.size()));
-                entries.append({feeder, t, ln.second, ln.first, taken});
-            }
-    const QList<int> feederTypes = fresh.listCommandFeedersId();
-    auto ref = [&fresh](const Entry &e) {
-        return e.feeder ? fresh.refCommandFeeder(e.type, e.needle, e.line)
-                        : fresh.refCommandPoint(e.type, e.needle, e.line);
-    };
-    // Whether a fresh command dropped stands where p names (an exit of a
-    // guide whose set-up is not known: a feeder of any type).
-    auto namesDropped = [&](const QNamedPlaces::Place &p) {
-        const QList<int> types = p.feeder && p.type == QNamedPlaces::AnyFeeder ? feederTypes : QList<int>{p.type};
-        for (int t : types) {
-            const auto j = index.find(std::make_tuple(p.feeder, t, p.needle, p.line));
-            if (j != index.end() && entries.at(j->second).dropped)
-                return true;
-        }
-        return false;
-    };
-    // A command whose guide is dropped goes with it; that may drop more.
-    for (bool again = true; again;) {
-        again = false;
-        for (Entry &e : entries) {
-            const QCommandDevice *d = e.dropped ? nullptr : ref(e);
-            if (!d)
-                continue;
-            for (const QNamedPlaces::Place &p : QNamedPlaces::of(*d, e.feeder, e.type, setup))
-                if ((p.field == QNamedPlaces::Master || p.field == QNamedPlaces::SlaveMaster) && namesDropped(p)) {
-                    e.dropped = again = true;
-                    break;
-                }
-        }
-    }
-    for (const Entry &e : std::as_const(entries)) {
-        if (e.dropped) {
-            if (e.feeder)
-                fresh.clearCommandFeeder(e.type, e.needle, e.line);
-            else
-                fresh.clearCommandPoint(e.type, e.needle, e.line);
-            continue;
-        }
-        if (QCommandDevice *d = ref(e))
-            for (const QNamedPlaces::Place &p : QNamedPlaces::of(*d, e.feeder, e.type, setup))
-                if (namesDropped(p))
-                    QNamedPlaces::clear(*d, p.field);
-    }
-}
-} // namespace
-
 // Ranks inserted or deleted: the automatic points, feeders and steps come
 // shifted by the derivation; the strips and socks stay where they stood (the
 // derivation checks the deleted block against them and shifts them next).
@@ -724,13 +646,24 @@ bool QOrvandoAut::projectElaborateOnInsDel(QCommand &&autoCommands, const QComma
     QAutEngine::Failure why;
     if (!QAutEngine::buildMglPlane(work, m, &why) || !QAutEngine::buildGuiPlane(work, &why))
         return failElabora(why.code, why.text);
-    // The fresh elaboration starts from no commands (the copy has none).
+    // The fresh elaboration starts from no commands (the copy has none) and
+    // lays nothing where a shifted command or a user's point stands: a guide
+    // whose place is taken is not laid, nor its clamps and feeder exit. Laid
+    // everywhere, then filling the free places one command at a time, a
+    // guide left out had its clamps and feeder exit go in naming the guide
+    // that stood there, which does not name them, and a guide laid named the
+    // clamp of another guide standing where its own would have gone.
+    QCommand taken(given);
+    if (userPoints) {
+        QCommand users(*userPoints);
+        taken.moveCommandPoints(users, QCommand::PlaceMove(), true);
+        taken.moveCommandFeeders(users, QCommand::PlaceMove(), true);
+    }
     QProjectDoc fresh(work);
-    if (!QAutEngine::buildCommands(fresh, m, &why))
+    if (!QAutEngine::buildCommands(fresh, m, &why, &taken))
         return failElabora(why.code, why.text);
     // Its points and feeders themselves fill the free places: it is
-    // dropped next. Not where it cannot go: see dropWhatCannotGoIn.
-    dropWhatCannotGoIn(*fresh.refCommands(), given, userPoints, fresh.refProjectGuiSetup());
+    // dropped next.
     given.moveCommandPoints(*fresh.refCommands(), QCommand::PlaceMove(), true);
     given.moveCommandFeeders(*fresh.refCommands(), QCommand::PlaceMove(), true);
     *work.refCommands() = std::move(given);

@@ -273,10 +273,14 @@ bool QFolderHandle::readFile(const QString &name, qint64 maxBytes, QByteArray *d
     if (fd < 0)
         return fail(errno);
     struct stat st;
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || qint64(st.st_size) > maxBytes) {
-        const int why = S_ISREG(st.st_mode) ? EFBIG : EINVAL;
+    if (::fstat(fd, &st) != 0) {
+        const int why = errno;
         ::close(fd);
         return fail(why);
+    }
+    if (!S_ISREG(st.st_mode) || qint64(st.st_size) > maxBytes) {
+        ::close(fd);
+        return fail(S_ISREG(st.st_mode) ? EFBIG : EINVAL);
     }
     data->resize(qsizetype(st.st_size));
     qint64 got = 0;

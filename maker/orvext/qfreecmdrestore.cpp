@@ -33,23 +33,6 @@ bool valid(QPoint p)
     return p.x() >= 0 && p.y() >= 0;
 }
 
-// The fields by which a guide names the clamps and the feeder exit that
-// belong to it.
-bool partnerField(QNamedPlaces::Field f)
-{
-    switch (f) {
-    case QNamedPlaces::ClampOpen:
-    case QNamedPlaces::ClampClose:
-    case QNamedPlaces::FeederExit:
-    case QNamedPlaces::SlaveClampOpen:
-    case QNamedPlaces::SlaveClampClose:
-    case QNamedPlaces::SlaveFeederExit:
-        return true;
-    default:
-        return false;
-    }
-}
-
 bool sameKind(const QNamedPlaces::Place &p, bool feeder, int type)
 {
     return p.feeder == feeder && (p.type == type || (feeder && p.type == QNamedPlaces::AnyFeeder));
@@ -59,7 +42,7 @@ bool sameKind(const QNamedPlaces::Place &p, bool feeder, int type)
 bool namesPartner(const QCommandDevice &g, bool feeder, int type, QPoint p)
 {
     for (const QNamedPlaces::Place &n : QNamedPlaces::of(g, false, kGuide))
-        if (partnerField(n.field) && sameKind(n, feeder, type) && QPoint(n.needle, n.line) == p)
+        if (QNamedPlaces::isOwned(n.field) && sameKind(n, feeder, type) && QPoint(n.needle, n.line) == p)
             return true;
     return false;
 }
@@ -166,7 +149,7 @@ QList<QFreeCmdRestore::Item> QFreeCmdRestore::groupOf(const Item &row) const
     // The set-up may have lost the guide with the deletion: its exit is any
     // feeder there.
     for (const QNamedPlaces::Place &p : QNamedPlaces::of(*g, false, kGuide)) {
-        if (!partnerField(p.field))
+        if (!QNamedPlaces::isOwned(p.field))
             continue;
         const QPoint place(p.needle, p.line);
         for (int t : typesAt(now, p)) {
