@@ -419,6 +419,10 @@ void QProjectFreeModeManager::slotDlgFreeCmdReport(bool apply, bool second, bool
 {
     QDlgFreeCmdReport *report = m_pDlgReport;
     if (apply && report) {
+        // A moved command put back: a fault it held at the entry is still
+        // the one it held, at its place again.
+        if (!report->m_listMoved.isEmpty())
+            m_freeFaultsAtEntry = QFreeFaultMap::moves(report->m_listMoved).follow(m_freeFaultsAtEntry);
         // The report put commands back in the work copy: the views follow.
         if (m_pView) {
             m_pView->updateCommandPointMarks(markEntries(1, report->m_listPointMarksAdd),

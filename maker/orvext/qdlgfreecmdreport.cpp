@@ -2,6 +2,7 @@
 
 #include "qfreecmdrestore.h"
 #include "qfreecommandguard.h"
+#include "qfreefaultmap.h"
 
 #include "qcommand.h"
 #include "qcommandalim.h"
@@ -276,6 +277,7 @@ void QDlgFreeCmdReport::updateRestoreButton()
 
 void QDlgFreeCmdReport::clearAnswerLists()
 {
+    m_listMoved.clear();
     m_listPointMarksAdd.clear();
     m_listPointMarksRemove.clear();
     m_listFeederMarksAdd.clear();
@@ -312,13 +314,17 @@ int QDlgFreeCmdReport::restoreRows(const QList<int> &rows)
         // manager hears of it: the guard is taken here, where every restore
         // passes (the button and any caller), not in the manager's slot,
         // which runs once the commands are already changed.
-        const QFreeCommandGuard guard(m_pWork, "Ripristina");
+        QFreeCommandGuard guard(m_pWork, "Ripristina");
         QFreeCmdRestore restore(m_pWork);
         // Rows of one group name its commands once: the first puts the
         // group back, the others find nothing left in the records.
         for (int row : rows)
             restored += restoreRow(row, restore);
         restore.finish();
+        // A moved command put back takes the faults it held along: the
+        // guard and the OK look for them at its place again.
+        m_listMoved = restore.moves();
+        guard.follow(QFreeFaultMap::moves(m_listMoved));
         m_listPointMarksAdd = restore.pointsAdded;
         m_listPointMarksRemove = restore.pointsRemoved;
         m_listFeederMarksAdd = restore.feedersAdded;

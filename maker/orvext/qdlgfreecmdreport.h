@@ -9,6 +9,7 @@
 // (its answer is on the way through signalDlgFreeCmdReport).
 
 #include "orvextglobal.h"
+#include "qnamedplaces.h"
 
 #include <QDialog>
 #include <QList>
@@ -59,6 +60,9 @@ public:
     StepList m_listStrips, m_listStripsRemoved, m_listStripsThird;
     QList<QPair<int, int>> m_listSockStates; // (sock device type, state)
     QList<int> m_listAssociationChanges;
+    // The moved commands a restore put back (the manager's faults held at
+    // the entry follow them).
+    QList<QNamedPlaces::Move> m_listMoved;
 
 signals:
     void signalDlgFreeCmdReport(bool apply, bool second, bool third);

@@ -291,11 +291,17 @@ void QFreeCmdRestore::finish()
 // back (a guide's field a lone clamp's move re-pointed, a slave field).
 void QFreeCmdRestore::followPutBack()
 {
-    QList<QNamedPlaces::Move> moves;
-    for (const Placed &b : std::as_const(m_placed))
+    if (m_pSet)
+        QNamedPlaces::follow(*m_pSet, moves(), m_pSetup);
+}
+
+QList<QNamedPlaces::Move> QFreeCmdRestore::moves() const
+{
+    QList<QNamedPlaces::Move> out;
+    for (const Placed &b : m_placed)
         if (valid(b.from))
-            moves.append({b.feeder, b.type, b.from, b.to});
-    QNamedPlaces::follow(*m_pSet, moves, m_pSetup);
+            out.append({b.feeder, b.type, b.from, b.to});
+    return out;
 }
 
 // A command put back names what it named when its record was made: a

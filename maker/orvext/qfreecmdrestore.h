@@ -18,6 +18,8 @@
 //
 // One object per restore: restore() each row, then finish().
 
+#include "qnamedplaces.h"
+
 #include <QCoreApplication>
 #include <QList>
 #include <QPair>
@@ -53,6 +55,9 @@ public:
     StepList steps, strips;
     // One line per field cleared by finish().
     QStringList cleared;
+    // The moved commands put back, each from where it stood moved to its
+    // place again: the faults held before follow them.
+    QList<QNamedPlaces::Move> moves() const;
 
 private:
     struct Item

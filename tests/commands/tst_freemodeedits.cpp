@@ -1128,6 +1128,7 @@ void TstFreeModeEdits::okRefusesOnlyNewFaults_data()
     QTest::addColumn<QString>("rule"); // what is wrong with the place named
     QTest::addColumn<bool>("atEntry");
     QTest::addColumn<bool>("moved"); // "Sposta" by two needles before the OK
+    QTest::addColumn<bool>("putBack"); // a generated command, moved, then put back by the report
     const struct
     {
         const char *name;
@@ -1150,18 +1151,23 @@ void TstFreeModeEdits::okRefusesOnlyNewFaults_data()
     for (const auto &f : faults) {
         const QString rule = QString::fromLatin1(f.rule);
         const char *held = rule == QLatin1String("empty") ? "named nothing" : "held";
-        QTest::addRow("%s, %s at the entry: accepted", f.name, held) << f.type << f.field << rule << true << false;
+        QTest::addRow("%s, %s at the entry: accepted", f.name, held)
+            << f.type << f.field << rule << true << false << false;
         QTest::addRow("%s, %s in the mode: refused", f.name,
                       rule == QLatin1String("empty") ? "emptied" : "made")
-            << f.type << f.field << rule << false << false;
+            << f.type << f.field << rule << false << false << false;
     }
     // The fault stays the one the project held when its command moves.
     QTest::newRow("a stitch-motor point's guide, named nothing at the entry, the point moved: accepted")
-        << 0 << int(QNamedPlaces::Link) << QStringLiteral("empty") << true << true;
+        << 0 << int(QNamedPlaces::Link) << QStringLiteral("empty") << true << true << false;
     QTest::newRow("a clamp's guide, named nothing at the entry, the clamp moved: accepted")
-        << 3 << int(QNamedPlaces::Link) << QStringLiteral("empty") << true << true;
+        << 3 << int(QNamedPlaces::Link) << QStringLiteral("empty") << true << true << false;
     QTest::newRow("a stitch-motor point's guide, emptied in the mode, the point moved: refused")
-        << 0 << int(QNamedPlaces::Link) << QStringLiteral("empty") << false << true;
+        << 0 << int(QNamedPlaces::Link) << QStringLiteral("empty") << false << true << false;
+    // Put back by the report, the command holds its fault at its place again.
+    QTest::newRow("a guide's clamp open, a closing one at the entry, the generated clamp moved and put back: "
+                  "accepted")
+        << 2 << int(QNamedPlaces::ClampOpen) << QStringLiteral("side") << true << true << true;
 }
 
 void TstFreeModeEdits::okRefusesOnlyNewFaults()
@@ -1171,6 +1177,7 @@ void TstFreeModeEdits::okRefusesOnlyNewFaults()
     QFETCH(QString, rule);
     QFETCH(bool, atEntry);
     QFETCH(bool, moved);
+    QFETCH(bool, putBack);
     QProjectChildWindow *w = newWindow();
     QVERIFY(w);
     auto lay = [&](QCommand *set) {
@@ -1182,7 +1189,7 @@ void TstFreeModeEdits::okRefusesOnlyNewFaults()
         if (rule == QLatin1String("owner") || rule == QLatin1String("side")) {
             // An opening clamp of another guide, or a closing one of this.
             QCommandDevice *clamp = device(1, 3, 61, 4, 1, rule == QLatin1String("owner") ? 1 : 0);
-            clamp->userFlag = 2;
+            clamp->userFlag = putBack ? 0 : 2;
             clamp->masterNeedle = rule == QLatin1String("owner") ? 62 : 60;
             clamp->masterLine = 4;
             set->insertCommandPoint(3, 61, 4, clamp);
@@ -1206,7 +1213,23 @@ void TstFreeModeEdits::okRefusesOnlyNewFaults()
         lay(w->workProjectDoc()->refCommands());
     QVERIFY(w->workProjectDoc()->refCommands()->hasCommandPoint(type, 60, 4));
     QPoint at(60, 4);
-    if (moved) {
+    if (putBack) {
+        // The closing clamp the guide names, generated, moved: the guide
+        // names it where it went; put back by the report, where it was.
+        QCmdChangePointList removed;
+        QCOMPARE(w->moveCommandPointFreeMode(3, QPoint(61, 4), removed).size(), 1);
+        const QCommand &work = *w->workProjectDoc()->refCommands();
+        QCOMPARE(work.refCommandPoint(type, at)->getAgoPzAp(), 61 + kOffset);
+        QProjectFreeModeManager *manager = w->freeModeManager();
+        QVERIFY(manager && manager->m_pDlgReport);
+        QVERIFY(w->showFreeCmdReport());
+        QDlgFreeCmdReport *report = manager->m_pDlgReport;
+        QCOMPARE(report->rowCount(), 1);
+        QCOMPARE(report->restoreRows({0}), 1);
+        report->hide();
+        QVERIFY(work.hasCommandPoint(3, 61, 4));
+        QCOMPARE(work.refCommandPoint(type, at)->getAgoPzAp(), 61);
+    } else if (moved) {
         QCmdChangePointList removed;
         QCOMPARE(w->moveCommandPointFreeMode(type, at, removed).size(), 1);
         at = QPoint(60 + kOffset, 4);
