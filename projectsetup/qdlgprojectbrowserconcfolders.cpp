@@ -7,6 +7,7 @@
 #include "qdlgprojectbrowserconc.h"
 
 #include "qdlgnewname.h"
+#include "qfolderhandle.h"
 #include "qorvandocom.h"
 #include "qorvandomessagebox.h"
 
@@ -182,9 +183,13 @@ void QDlgProjectBrowserConc::onClickedButCancel()
         if (ask.execWarning() == QMessageBox::No)
             return;
         const QFileInfo info(folder);
-        // A link is removed, never what it points to; the same holds inside
-        // the folder (removeRecursively does not follow links).
-        const bool removed = info.isSymLink() ? QFile::remove(folder) : QDir(folder).removeRecursively();
+        // Judged where it is removed, through the descriptor of the folder
+        // above: a link at the name goes itself, never what it points to,
+        // also when the folder was swapped for one since it was chosen; the
+        // same holds inside the folder.
+        const QFolderHandle above = QFolderHandle::open(info.absolutePath(), true);
+        const bool removed =
+            above.isOpen() && (above.removeTree(info.fileName()) || above.removeFile(info.fileName()));
         if (!removed)
             showError(tr("La cartella %1 non è stata eliminata del tutto: rimane quanto non si è potuto eliminare.")
                           .arg(QDir::toNativeSeparators(folder)));
