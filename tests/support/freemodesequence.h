@@ -17,6 +17,7 @@
 // sequences.
 
 #include <QByteArray>
+#include <QPoint>
 #include <QGraphicsScene>
 #include <QString>
 #include <QSet>
@@ -24,12 +25,24 @@
 
 #include <memory>
 
+class QCommandDevice;
+class QFreeFaultMap;
+
 class QMainWindow;
 class QProjectChildWindow;
 class QProjectDoc;
 class QTemporaryDir;
 
 namespace testsupport {
+
+struct FreeState;
+
+// The six fields of the yarn-guide insert editor as it read them: number,
+// value, side, clamp, feeder type and feeder value.
+struct GuideFields
+{
+    int number = 0, value = 0, side = 0, clamp = 0, feederType = 0, feederValue = 0;
+};
 
 class FreeModeSequence
 {
@@ -54,7 +67,14 @@ public:
 
 private:
     struct Bytes;
+    // What held before an operation: the work copy and the committed data,
+    // the check's faults and the tests' link check, the drawing's size.
+    struct Before;
     bool prepareFixture();
+    // Another project of the same machine (the fixture's drawing, other
+    // clamps and feeders on its yarn guides), its committed steps exported
+    // into a manual-commands file an operation imports.
+    bool prepareOtherProject();
     bool open();
     bool step(Bytes &in);
     bool fail(const QString &why);
@@ -74,6 +94,49 @@ private:
 
     QProjectDoc *work() const;
     QProjectDoc *project() const;
+
+    // ---- the operations added with every field of the editor's dialogs
+    // (freemodesequence.cpp, after step()); each judges what it did as
+    // the Parts' free-command editor promises, false on a broken rule.
+    bool layPoint(Bytes &in, const Before &b);
+    bool layGuide(Bytes &in, const Before &b);
+    bool layGuideAt(Bytes &in, const Before &b, QPoint at);
+    // A yarn guide laid with the insert editor's fields (the list the lay
+    // reported): its set-up, clamps and refusals as the editor promises.
+    bool judgeGuideLay(const Before &b, QPoint at, const GuideFields &f, const QList<QPoint> &laid);
+    bool modifyField(Bytes &in, const Before &b);
+    bool deleteOrView(Bytes &in, const Before &b);
+    bool editStep(Bytes &in, const Before &b);
+    bool editStrip(Bytes &in, const Before &b);
+    bool restoreRow(Bytes &in, const Before &b);
+    bool resetFreeMode(const Before &b);
+    bool saveBuild(const Before &b);
+    bool importOther(Bytes &in, const Before &b);
+    // The import of a manual-commands file (`path`, its first `count`
+    // steps into steps `into`.. from 1, the feeds chosen or all) judged:
+    // the lines hold the file's commands as the reconciliation of its yarn
+    // guides with the work copy's set-up leaves them, each laid and
+    // imported; outside them nothing changed but what named what they
+    // replaced; a reconciliation refused imports nothing.
+    bool judgeImport(const Before &b, const QString &path, int into, int count, const QList<int> &feeds,
+                     bool imported, bool refusedByNo);
+    // Shared judges: nothing changed outside the places named (but what
+    // named them); the set-up as it was; nothing changed and a word said.
+    bool apartFrom(const Before &b, const QSet<QPoint> &named, const QSet<QPoint> &filled);
+    bool setupAsBefore(const Before &b);
+    bool refusedWithWord(const Before &b, const QString &what);
+    // The set-up a guide's deletion leaves: its number's entries go with
+    // the last guide of that number on its feed.
+    bool setupAfterDeletion(const Before &b);
+    // A command moved in free mode is not deleted: refused with the word.
+    bool deletionOfMovedRefused(const Before &b, const QCommandDevice &was);
+    // The records kept at a place are as they were.
+    bool recordsKept(const Before &b, QPoint at);
+    // A command deleted, and its record when it was not laid in free mode.
+    bool deletedWhole(const Before &b, bool feeder, int type, QPoint at);
+    // Outside the step and strip places named nothing changed, points and
+    // feeders included.
+    bool stepsApart(const Before &b, const QList<QPair<int, QPair<int, int>>> &named);
 
     Pace m_pace = EveryOperation;
     // The committed data changed since they were last read back.
@@ -96,6 +159,19 @@ private:
     QSet<int> m_importLines;
     QStringList m_beforeImport;
     QStringList m_afterImport;
+    // The whole state before the last import: an imported command moved
+    // off its lines since is one the undo may take back.
+    std::unique_ptr<FreeState> m_stateBeforeImport;
+    // The other project's exported steps.
+    QString m_otherFile;
+    // The places a move brought a command to since it was changed there
+    // ("Modifica"): a "Modificato" row of the report never goes back over
+    // one of them. Cleared when the driver loses the track (a carry, an
+    // import and its undo, a reset).
+    QSet<QPair<int, QPoint>> m_movedIn;
+    // A carry's faults are compared place by place through this map (the
+    // carry's, as the driver finds each edit's counterpart).
+    std::unique_ptr<QFreeFaultMap> m_carryFaults;
 };
 
 } // namespace testsupport
