@@ -63,6 +63,7 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <cstdio> // DEVLOG
 #include <functional>
 
 namespace testsupport {
@@ -504,7 +505,7 @@ bool FreeModeSequence::prepareFixture()
 
 // The fixture with other devices on the yarn guides of feeds 5 to 8
 // (clamp 2 and a Spin exit of number 2), elaborated, taken into free mode
-// and confirmed; its twelve steps exported. Imported into the fixture, the
+// and confirmed; its steps from the fourth exported. Imported into the fixture, the
 // guides of feeds 1 to 4 come as the fixture's own; the others' clamps and
 // exits take the fixture's numbers and feeder type, and a guide whose
 // number the fixture no longer sets up on its feed brings its clamp and
@@ -541,9 +542,11 @@ bool FreeModeSequence::prepareOtherProject()
     }
     m_otherFile = m_dir->filePath(QStringLiteral("altro.ofm"));
     const QString path = m_otherFile;
-    const int steps = p->projectElaSteps();
+    // From its fourth step on: the guides of number 2 come in the first
+    // steps of the file.
+    const int steps = p->projectElaSteps() - 3;
     QDlgFreeModeDocExport::setTestHook([steps](QDlgFreeModeDocExport &d) {
-        d.setSteps(1, steps);
+        d.setSteps(4, steps);
         d.setMemo(QStringLiteral("altro"));
         return 1;
     });
@@ -609,6 +612,15 @@ bool FreeModeSequence::play(const QByteArray &bytes, QString *failure)
     if (ok) {
         setHooks();
         ok = open();
+        if (ok && qEnvironmentVariableIsSet("FMDUMP")) { // DEVLOG
+            const QCommand &C = *work()->refCommands(); // DEVLOG
+            for (const auto &[w, d] : placedCommands(C)) // DEVLOG
+                if (w.type == 2 || w.feeder || w.type == 1) fprintf(stderr, "%s n=%d feed=%d uf=%d open=(%d,%d) close=(%d,%d) exit=(%d,%d) master=(%d,%d)\n", qPrintable(w.text()), d->number, d->feed, d->userFlag, d->getAgoPzAp(), d->getLinePzAp(), d->getAgoPzCh(), d->getLinePzCh(), d->getAgoAliExi(), d->getLineAliExi(), d->masterNeedle, d->masterLine); // DEVLOG
+            fprintf(stderr, "SETUP %s\nW=%d E=%d T=%d\n", qPrintable(setupEntries(*work()->refProjectGuiSetup()).join("; ")), work()->projectNeedles(), work()->projectElaLines(), work()->projectElaSteps()); // DEVLOG
+            for (int k : C.listCommandStepsId()) for (int st : C.listCommandStep(k)) fprintf(stderr, "STEP %d@%d ", k, st); // DEVLOG
+            for (int k : C.listCommandStripsId()) for (int st : C.listCommandStrip(k)) fprintf(stderr, "STRIP %d@%d ", k, st); // DEVLOG
+            fprintf(stderr, "\n"); // DEVLOG
+        } // DEVLOG
         Bytes in{bytes};
         for (int n = 0; ok && n < kMaxOps && !in.done(); ++n)
             ok = step(in);
@@ -621,6 +633,7 @@ bool FreeModeSequence::play(const QByteArray &bytes, QString *failure)
     }
     m_pMain.reset();
     m_w = nullptr;
+    if (qEnvironmentVariableIsSet("FMLOG")) fprintf(stderr, "PLAYED %s\n  %s\n", ok ? "ok" : "FAILED", qPrintable(m_log.join(QStringLiteral("\n  ")))); // DEVLOG
     if (!ok && failure)
         *failure = m_failure + QStringLiteral("\nafter:\n  ") + m_log.join(QStringLiteral("\n  "));
     return ok;
@@ -1552,7 +1565,24 @@ bool FreeModeSequence::step(Bytes &in)
         // records and places made anew.
         if (!laidHere)
             skip.clear();
-        if (core(expected) != core(*is))
+        // Laid again, it is the guide the insert editor makes of its
+        // number, feed, value, side and mark (an imported one loses what
+        // else it carried); moved, the same guide.
+        QCommandDevice fresh;
+        fresh.cmdKind = QCommandDevice::KindPoint;
+        fresh.type = kGuide;
+        fresh.userFlag = 2;
+        fresh.pointKind = 2;
+        fresh.number = fresh.numberCopy = was.number;
+        fresh.value = fresh.valueCopy = was.value;
+        fresh.side = was.side;
+        fresh.needle = fresh.refNeedle = fresh.refNeedle2 = at.x();
+        fresh.line = fresh.refLine = fresh.refLine2 = at.y();
+        fresh.guideKind = was.side == 0 ? 2 : was.side == 1 ? 1 : 4;
+        fresh.feed = at.y() % F + 1;
+        fresh.guideSpare = 2;
+        fresh.change = was.change;
+        if (core(expected) != core(*is) && !(laidHere && core(fresh) == core(*is)))
             return fail(QStringLiteral("the guide brought is not the one chosen: ") + fieldDiff(expected, *is));
         const QCommandDevice *r = work()->refFreeMode()->movedGenerated.refCommandPoint(kGuide, from.x(), from.y());
         if (record && (!r || wholeKey(*r) != wholeKey(was)))
@@ -1568,6 +1598,35 @@ bool FreeModeSequence::step(Bytes &in)
                     x = commandAt(C, p.feeder, t, QPoint(p.needle, p.line));
             if (!x || x->masterNeedle != at.x() || x->masterLine != at.y())
                 return fail(QStringLiteral("the guide brought names (%1, %2), which does not name it back").arg(p.needle).arg(p.line));
+        }
+        // It keeps every device it named: its clamps (their number and
+        // side) and its feeder exit (its type, number and values), moved
+        // with it or laid again.
+        {
+            const QList<QNamedPlaces::Place> now = QNamedPlaces::of(*is, false, kGuide, work()->refProjectGuiSetup());
+            for (const QNamedPlaces::Place &p : QNamedPlaces::of(was, false, kGuide, &state0.setup)) {
+                if (p.field != QNamedPlaces::ClampOpen && p.field != QNamedPlaces::ClampClose && p.field != QNamedPlaces::FeederExit)
+                    continue;
+                int t0 = -1;
+                const QCommandDevice *x0 = nullptr;
+                for (int t : p.feeder ? state0.commands.listCommandFeedersId() : QList<int>{p.type})
+                    if (!x0 && (!p.feeder || p.type == QNamedPlaces::AnyFeeder || p.type == t))
+                        if ((x0 = commandAt(state0.commands, p.feeder, t, QPoint(p.needle, p.line))))
+                            t0 = t;
+                if (!x0)
+                    continue;
+                const QCommandDevice *x1 = nullptr;
+                for (const QNamedPlaces::Place &q : now)
+                    if (q.field == p.field)
+                        x1 = commandAt(C, p.feeder, t0, QPoint(q.needle, q.line));
+                if (!x1 || x1->number != x0->number || (!p.feeder && x1->side != x0->side)
+                    || (p.feeder && (x1->value != x0->value || x1->secondValue != x0->secondValue)))
+                    return fail(QStringLiteral("the guide brought lost its %1 (%2 %3 at (%4, %5), number %6)")
+                                    .arg(QNamedPlaces::fieldName(p.field))
+                                    .arg(p.feeder ? QStringLiteral("feeder") : QStringLiteral("point")).arg(t0)
+                                    .arg(p.needle).arg(p.line).arg(x0->number)
+                                + (x1 ? QStringLiteral(": ") + fieldDiff(*x0, *x1) : QString()));
+            }
         }
         if (!apart(placesOf(added) + placesOf(removed) + QSet<QPoint>{at, from}, placesOf(added)) || !setupKept())
             return false;

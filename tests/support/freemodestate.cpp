@@ -664,6 +664,88 @@ QString carriedByMap(const QProjectFreeMode &S, const QProjectFreeMode &T, const
             if (c && c->userFlag == 2 && !claimed.contains({k, s}))
                 out << QStringLiteral("a step edit the source did not hold: %1 at step %2").arg(k).arg(s);
         }
+    // A changed step command keeps its record where it went.
+    for (const QPair<int, int> &c : std::as_const(claimed)) {
+        const QCommandDevice *d = T.freeCommands.refCommandStep(c.first, c.second);
+        if (d && d->change == 3 && !T.modifiedGenerated.refCommandStep(c.first, c.second))
+            out << QStringLiteral("the changed step command %1 at step %2 has no record").arg(c.first).arg(c.second);
+    }
+
+    // Strips: where the map puts their step, with their marks and content
+    // (a feeder strip may gain the feeders the set-up asks for), or noted.
+    QSet<QPair<int, int>> claimedStrips;
+    auto stripOf = [](const QCommand &set, int id, int s, int *flag, int *change) {
+        if (id == 0) {
+            const QCommandMotMgl *m = set.refCommandStrip(s);
+            if (m) {
+                *flag = m->userFlag;
+                *change = m->change;
+            }
+            return m != nullptr;
+        }
+        const QCommandAlim *a = set.refCommandStrip(id, s);
+        if (a) {
+            *flag = a->userFlag;
+            *change = a->change;
+        }
+        return a != nullptr;
+    };
+    auto sameStrip = [](const QCommand &a, int sa, const QCommand &b, int sb, int id) {
+        if (id == 0) {
+            const QCommandMotMgl *x = a.refCommandStrip(sa);
+            const QCommandMotMgl *y = b.refCommandStrip(sb);
+            if (!x || !y || x->flags != y->flags || x->listCadCyl() != y->listCadCyl())
+                return false;
+            for (int f : x->listCadCyl())
+                if (x->getQuotaIni(f) != y->getQuotaIni(f) || x->getQuotaFin(f) != y->getQuotaFin(f))
+                    return false;
+            return true;
+        }
+        const QCommandAlim *x = a.refCommandStrip(id, sa);
+        const QCommandAlim *y = b.refCommandStrip(id, sb);
+        if (!x || !y || x->flags != y->flags)
+            return false;
+        for (int f : x->listCad())
+            for (int n : x->listAlim(f))
+                if (!y->hasAlim(f, n) || x->isStatusWork(f, n) != y->isStatusWork(f, n)
+                    || x->getValueIni(f, n) != y->getValueIni(f, n) || x->getValueFin(f, n) != y->getValueFin(f, n)
+                    || x->getValue3(f, n) != y->getValue3(f, n))
+                    return false;
+        return true;
+    };
+    for (int id : S.freeCommands.listCommandStripsId())
+        for (int s : S.freeCommands.listCommandStrip(id)) {
+            int flag = 0, change = 0;
+            if (!stripOf(S.freeCommands, id, s, &flag, &change) || flag != 2 || takeNote(2, id, -1, s, change))
+                continue;
+            const int s2 = map.step(s);
+            int flag2 = 0, change2 = 0;
+            if (map.stepDeleted(s) || !stripOf(T.freeCommands, id, s2, &flag2, &change2) || flag2 != 2
+                || change2 != change || claimedStrips.contains({id, s2}) || !sameStrip(S.freeCommands, s, T.freeCommands, s2, id))
+                out << QStringLiteral("the strip edit %1 at step %2 is neither at step %3 nor in a note").arg(id).arg(s).arg(s2);
+            else
+                claimedStrips.insert({id, s2});
+            if (change == 3 && !stripOf(T.modifiedGenerated, id, s2, &flag2, &change2) && !map.stepDeleted(s))
+                out << QStringLiteral("the changed strip %1 at step %2 has no record").arg(id).arg(s2);
+        }
+    for (int id : T.freeCommands.listCommandStripsId())
+        for (int s : T.freeCommands.listCommandStrip(id)) {
+            int flag = 0, change = 0;
+            if (stripOf(T.freeCommands, id, s, &flag, &change) && flag == 2 && !claimedStrips.contains({id, s}))
+                out << QStringLiteral("a strip edit the source did not hold: %1 at step %2").arg(id).arg(s);
+        }
+    // A deleted generated step command or strip stays deleted where its
+    // step went (after moved lines, where the regeneration put one again).
+    for (int k : S.deletedGenerated.listCommandStepsId())
+        for (int s : S.deletedGenerated.listCommandStep(k))
+            if (!map.stepDeleted(s) && !map.movesLines() && !T.deletedGenerated.refCommandStep(k, map.step(s)))
+                out << QStringLiteral("the deletion of step command %1 at step %2 is not carried").arg(k).arg(s);
+    for (int id : S.deletedGenerated.listCommandStripsId())
+        for (int s : S.deletedGenerated.listCommandStrip(id)) {
+            int flag = 0, change = 0;
+            if (!map.stepDeleted(s) && !map.movesLines() && !stripOf(T.deletedGenerated, id, map.step(s), &flag, &change))
+                out << QStringLiteral("the deletion of strip %1 at step %2 is not carried").arg(id).arg(s);
+        }
 
     // What is left of the notes names an edit of a kind compared above, or
     // a strip, a sock or an association the source holds.
