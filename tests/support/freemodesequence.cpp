@@ -1022,6 +1022,7 @@ bool FreeModeSequence::step(Bytes &in)
     const FreeState &state0 = before.state0;
     const FreeState &committed0 = before.committed0;
     m_carryFaults.reset();
+    m_opMoves.clear();
 
     // Outside the places the operation names nothing changed but what named
     // them; nothing at all when it names none.
@@ -1147,6 +1148,7 @@ bool FreeModeSequence::step(Bytes &in)
         if (op == 1 && !changed.isEmpty()) {
             m_movedIn.remove(qMakePair(type, at));
             m_movedIn.insert(qMakePair(type, changed.first().second));
+            m_opMoves.append({false, type, at, changed.first().second});
         }
         m_log << QStringLiteral("%1 point %2 at (%3, %4)%5: %6 changed, %7 removed")
                      .arg(op == 1 ? QStringLiteral("move") : QStringLiteral("delete"))
@@ -1208,6 +1210,7 @@ bool FreeModeSequence::step(Bytes &in)
         if (op == 3 && !changed.isEmpty()) {
             m_movedIn.remove(qMakePair(-f.type - 1, f.at));
             m_movedIn.insert(qMakePair(-f.type - 1, changed.first().second));
+            m_opMoves.append({true, f.type, f.at, changed.first().second});
         }
         m_log << QStringLiteral("%1 feeder %2 at (%3, %4)%5: %6 changed, %7 removed")
                      .arg(op == 3 ? QStringLiteral("move") : QStringLiteral("delete"))
@@ -1537,6 +1540,16 @@ bool FreeModeSequence::step(Bytes &in)
         }
         const QCommandDevice was(*state0.commands.refCommandPoint(kGuide, from.x(), from.y()));
         const QCommandDevice *is = C.refCommandPoint(kGuide, at.x(), at.y());
+        // What moved: the guide, and (moved, not laid again) what it took
+        // along, in the order the editor took them out and put them back.
+        m_opMoves.append({false, kGuide, from, at});
+        if (!(was.userFlag == 2 && was.change == 1))
+            for (int i = 1; i < removed.size() && i < added.size(); ++i)
+                if (removed.at(i).first == added.at(i).first)
+                    m_opMoves.append({removed.at(i).first.first == 6, removed.at(i).first.second, removed.at(i).second,
+                                      added.at(i).second});
+        for (const QNamedPlaces::Move &m : std::as_const(m_opMoves))
+            m_movedIn.insert(qMakePair(m.feeder ? -m.type - 1 : m.type, m.to));
         if (!is || C.hasCommandPoint(kGuide, from.x(), from.y()))
             return fail(QStringLiteral("the guide is not at the cell, or still where it was"));
         QCommandDevice expected(was);
@@ -1725,9 +1738,14 @@ bool FreeModeSequence::step(Bytes &in)
         if (bad1.size() > bad0.size())
             return fail(QStringLiteral("new bad links: ") + bad1.join(QStringLiteral("; ")));
     } else {
-        const QSet<QString> nf = QSet<QString>(faults1.begin(), faults1.end()) - QSet<QString>(faults0.begin(), faults0.end());
-        if (!nf.isEmpty())
-            return fail(QStringLiteral("new faults: ") + listed(nf));
+        // Each fault after is one of before, where its command and the
+        // places it names went by the operation's moves.
+        Q_UNUSED(faults0);
+        QStringList texts1;
+        const QStringList keys1 = QFreeCommandGuard::faultKeys(*work(), &texts1);
+        const QStringList nk = QFreeFaultMap::moves(m_opMoves).newFaults(faultKeys0, keys1, texts1);
+        if (!nk.isEmpty())
+            return fail(QStringLiteral("new faults: ") + nk.join(QStringLiteral("; ")));
         const QSet<QString> nb = QSet<QString>(bad1.begin(), bad1.end()) - QSet<QString>(bad0.begin(), bad0.end());
         if (!nb.isEmpty())
             return fail(QStringLiteral("new bad links: ") + listed(nb) + QStringLiteral("\nbad links before: ")
@@ -2779,6 +2797,7 @@ bool FreeModeSequence::restoreRow(Bytes &in, const Before &b)
                  .arg(rows.size()).arg(restorable.size()).arg(texts.join(QStringLiteral("; "))).arg(back)
                  .arg(note.isEmpty() ? QString() : QStringLiteral(", note: ") + note);
     const FreeState afterRestore = FreeState::ofWork(*work());
+    m_opMoves = report->m_listMoved;
     // The report closed, as the user closes it: the set-up keeps only the
     // entries whose guides stand.
     report->reject();
@@ -3156,8 +3175,8 @@ bool FreeModeSequence::judgeImport(const Before &b, const QString &path, int int
         if (!changed.isEmpty())
             return fail(QStringLiteral("the import answered No changed the work copy:\n  ") + changed);
         if (!(now.setup == model.setup))
-            return fail(QStringLiteral("the import answered No leaves the set-up %1, not what its reconciliation "
-                                       "added before the question: %2")
+            return fail(QStringLiteral("the import answered No leaves the set-up changed by [%1], not by what its "
+                                       "reconciliation added before the question [%2]")
                             .arg(setupDiff(b.state0.setup, now.setup), setupDiff(b.state0.setup, model.setup)));
         return true;
     }

@@ -16,6 +16,8 @@
 // data. Shared by the fuzz target and the test that plays the seeded
 // sequences.
 
+#include "qnamedplaces.h"
+
 #include <QByteArray>
 #include <QPoint>
 #include <QGraphicsScene>
@@ -169,6 +171,9 @@ private:
     // one of them. Cleared when the driver loses the track (a carry, an
     // import and its undo, a reset).
     QSet<QPair<int, QPoint>> m_movedIn;
+    // The commands the operation moved, each from its place to where it
+    // went: a fault found before is looked for where its command went.
+    QList<QNamedPlaces::Move> m_opMoves;
     // A carry's faults are compared place by place through this map (the
     // carry's, as the driver finds each edit's counterpart).
     std::unique_ptr<QFreeFaultMap> m_carryFaults;
