@@ -155,6 +155,9 @@ void TstFreeModeSequences::sequenceKeepsTheRules_data()
         "01 02 0002 00  02 02 0005 00  04 0003 00  d8 03 0003 01 01  da 00 0000 00 00 00 00"
         "dd 00 01  dd 01 01  dd 02 00  dd 05 00  dd 00 00  08  0c");
     row("a changed clamp's own row restored", "d8 03 0000 01 00  dd 00 01  08  0c");
+    row("the report's restore of a brought guide, a moved feeder exit, a changed strip, a deleted guide, step and strip",
+        "da 01 0010 01 00 00 00  db 01 0002 00 00 00 00 00 01 00 01 01  db 05 0002 01 00 00 00 00 00 00 00 00"
+        "03 0004 00  d9 02 0053 01  f4 0002 0018 00 00  dd 00 00  dd 00 00  dd 00 00  08  0c");
     row("free-command mode reset after edits, then the article build's save",
         "01 02 0002 00  02 02 0005 00  08  df  01 02 0002 00  df  08  e0  08  0c");
     row("another project's steps imported, all feeds and some", "e1 01 02 00 00  e1 00 05 01 00  08  0c");

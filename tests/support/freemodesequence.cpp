@@ -2817,7 +2817,9 @@ bool FreeModeSequence::restoreRow(Bytes &in, const Before &b)
             }
             if (!stands)
                 return fail(QStringLiteral("the report closed keeps the set-up entry (%1, %2) no guide uses").arg(feed).arg(guide));
-            if (b.state0.setup.hasGuiSetup(feed, guide)
+            // An entry a deletion emptied may be given back; one in use stays.
+            const bool inUse = b.state0.setup.getGuiPinza(feed, guide) != 0 || b.state0.setup.getGuiAlimTipo(feed, guide) != 0;
+            if (inUse
                 && (now.setup.getGuiPinza(feed, guide) != b.state0.setup.getGuiPinza(feed, guide)
                     || now.setup.getGuiAlimTipo(feed, guide) != b.state0.setup.getGuiAlimTipo(feed, guide)))
                 return fail(QStringLiteral("the restore changed the set-up entry (%1, %2)").arg(feed).arg(guide));
