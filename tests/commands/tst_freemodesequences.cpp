@@ -163,6 +163,11 @@ void TstFreeModeSequences::sequenceKeepsTheRules_data()
     row("another project's steps imported, all feeds and some", "e1 01 02 00 00  e1 00 05 01 00  08  0c");
     row("a number's last guides deleted, another project's steps imported: its clamps left out, answered Yes",
         "d9 02 0057 01  d9 02 0051 01  d9 02 0016 01  d9 02 0014 01  e1 01 04 00 00  08  0c");
+    // On the fixture whose free-mode data hold faults the mode's entry lets
+    // in: they are followed through each operation.
+    row("faults held at the entry: a clamp moved, a row restored, a guide changed and brought, a new size, the "
+        "article build's save",
+        "e2 01  01 02 0000 00  08  dd 00 01  d8 02 0001 01 00  f4 0003 0008 00 00  08  0b 01  e0  0c");
     // By reading: a guide's clamp's number and a guide's number changed.
     row("a guide's clamp's number changed", "d8 03 0000 00 03  08  0c");
     row("a guide's number changed", "d8 02 0000 00 00  08  0c");
@@ -189,6 +194,7 @@ void TstFreeModeSequences::sequenceKeepsTheRules_data()
     row("a guide's clamp moved a turn up, that step exported and imported back", "01 02 0001 05  08  05 00 01 01 00  08  0c");
     row("steps imported, an imported clamp moved off them, the import undone", "05 00 00 03 00  01 02 0010 06  06  08  0c");
     row("a guide laid near the last needle on the last step", "d7 003d 0087 00 00 00 01 00 00 00  08  0c");
+    row("faults held at the entry: Apply, a step imported over them", "e2 01  07  05 00 00 00 00  08  0c");
     row("a number's last guides deleted, another project's steps imported, answered No",
         "d9 02 0057 01  d9 02 0051 01  d9 02 0016 01  d9 02 0014 01  e1 01 04 00 01  08  0c");
 }

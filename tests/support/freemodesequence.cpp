@@ -448,6 +448,8 @@ FreeModeSequence::FreeModeSequence(Pace pace)
         m_error = QStringLiteral("the project could not be made");
     if (m_error.isEmpty() && !prepareOtherProject() && m_error.isEmpty())
         m_error = QStringLiteral("the other project's steps could not be exported");
+    if (m_error.isEmpty() && !prepareFaultFixture() && m_error.isEmpty())
+        m_error = QStringLiteral("the fixture with faults could not be made");
 }
 
 FreeModeSequence::~FreeModeSequence()
@@ -562,6 +564,81 @@ bool FreeModeSequence::prepareOtherProject()
         return false;
     }
     return true;
+}
+
+// The fixture with free-mode data that hold faults the mode's entry lets
+// in, as a project of an earlier version may: a guide's opening clamp moved
+// without the guide following (the guide names an empty place, the clamp
+// names a guide that does not name it), a guide changed to name its feeder
+// exit a step above, where none stands (its exit then names no guide's),
+// and a guide's clamps with their sides swapped.
+bool FreeModeSequence::prepareFaultFixture()
+{
+    QMainWindow host;
+    host.resize(1000, 700);
+    QProjectChildWindow *w = hostedProjectWindow(&host, &m_scene);
+    if (!w->loadFile(m_fixture)) {
+        m_error = QStringLiteral("the fixture does not open for the faults");
+        return false;
+    }
+    w->snapshotFreeModeDoc();
+    if (!w->enterFreeMode(false, true) || !w->commitFreeMode()) {
+        m_error = QStringLiteral("free-command mode does not start on the fixture");
+        return false;
+    }
+    w->exitFreeMode();
+    QProjectFreeMode &P = *w->projectDoc()->refFreeMode();
+    QCommand &C = P.freeCommands;
+    const int F = m_feeds;
+    auto guideAt = [&C](int line) -> QCommandDevice * {
+        for (const auto &ln : C.listCommandPoint(kGuide))
+            if (ln.first == line) {
+                QCommandDevice *g = C.refCommandPoint(kGuide, ln.second, ln.first);
+                if (g->hasPointPinzaAp() && g->hasPointPinzaCh() && g->hasPointAliExi())
+                    return g;
+            }
+        return nullptr;
+    };
+    QCommandDevice *g0 = guideAt(0);
+    QCommandDevice *g1 = guideAt(1);
+    QCommandDevice *g2 = guideAt(2);
+    if (!g0 || !g1 || !g2) {
+        m_error = QStringLiteral("the fixture has no guides with clamps and exits on its first lines");
+        return false;
+    }
+    // The opening clamp of the first, moved a needle on; its guide stays.
+    const QPoint open(g0->getAgoPzAp(), g0->getLinePzAp());
+    const QCommandDevice clamp(*C.refCommandPoint(kClamp, open.x(), open.y()));
+    P.movedGenerated.insertCommandPoint(kClamp, open.x(), open.y(), new QCommandDevice(clamp));
+    C.clearCommandPoint(kClamp, open.x(), open.y());
+    auto *moved = new QCommandDevice(clamp);
+    moved->needle = open.x() + 1;
+    moved->userFlag = 2;
+    moved->change = 2;
+    moved->formerNeedle = open.x();
+    moved->formerLine = open.y();
+    C.insertCommandPoint(kClamp, moved->needle, moved->line, moved);
+    // The second guide changed to name its exit a step above.
+    P.modifiedGenerated.insertCommandPoint(kGuide, g1->needle, g1->line, new QCommandDevice(*g1));
+    g1->setPointAliExi(g1->getAgoAliExi(), g1->getLineAliExi() + F);
+    g1->userFlag = 2;
+    g1->change = 3;
+    // The third guide's clamps, their sides swapped.
+    for (const QPoint &at : {QPoint(g2->getAgoPzAp(), g2->getLinePzAp()), QPoint(g2->getAgoPzCh(), g2->getLinePzCh())}) {
+        QCommandDevice *c = C.refCommandPoint(kClamp, at.x(), at.y());
+        P.modifiedGenerated.insertCommandPoint(kClamp, at.x(), at.y(), new QCommandDevice(*c));
+        c->side = 1 - c->side;
+        c->userFlag = 2;
+        c->change = 3;
+    }
+    QProjectDoc probe(*w->projectDoc());
+    probe.setFreeCmdMode(false);
+    if (QFreeCommandGuard::faultKeys(probe).size() < 4) {
+        m_error = QStringLiteral("the faults planted in the fixture are not found by the check");
+        return false;
+    }
+    m_faultFixture = m_dir->filePath(QStringLiteral("fixture-faults.orv"));
+    return QOrvandoDoc::saveProjectFile(m_faultFixture, *w->projectDoc(), &m_error);
 }
 
 bool FreeModeSequence::open()
@@ -965,6 +1042,46 @@ bool FreeModeSequence::deletionOfMovedRefused(const Before &b, const QCommandDev
     return true;
 }
 
+QSet<QPoint> FreeModeSequence::guideOfMoved(const Before &b, bool feeder, const QCommandDevice &d)
+{
+    // The guide a moved clamp, motor point or feeder exit belongs to: at
+    // its link (a motor point only when linked to a guide), a feeder
+    // exit's else at its master place.
+    const QCommand &C0 = b.state0.commands;
+    if (d.linkNeedle >= 0 && d.linkLine >= 0 && (feeder || d.type != kMotor || d.linkedGuide != 0)
+        && C0.hasCommandPoint(kGuide, d.linkNeedle, d.linkLine))
+        return {QPoint(d.linkNeedle, d.linkLine)};
+    if (feeder && d.masterNeedle >= 0 && d.masterLine >= 0 && C0.hasCommandPoint(kGuide, d.masterNeedle, d.masterLine))
+        return {QPoint(d.masterNeedle, d.masterLine)};
+    return {};
+}
+
+bool FreeModeSequence::guideFollowsItsDevice(const Before &b, bool feeder, const QCommandDevice &d, QPoint from, QPoint to)
+{
+    // The guide it belongs to names it where it went, by its side (a
+    // feeder: as its exit), whatever that field named before; the rest of
+    // the guide as it was, but what named the place it left.
+    const QSet<QPoint> guide = guideOfMoved(b, feeder, d);
+    if (guide.isEmpty())
+        return true;
+    const QPoint g = *guide.begin();
+    QCommandDevice expected(*b.state0.commands.refCommandPoint(kGuide, g.x(), g.y()));
+    for (const QNamedPlaces::Place &p : QNamedPlaces::of(expected, false, kGuide, &b.state0.setup))
+        if (p.needle == from.x() && p.line == from.y() && p.feeder == feeder
+            && (p.type == d.type || (feeder && p.type == QNamedPlaces::AnyFeeder)))
+            QNamedPlaces::set(expected, p.field, to.x(), to.y());
+    const QNamedPlaces::Field field = feeder                  ? QNamedPlaces::FeederExit
+                                      : d.type == kClamp      ? (d.side == 1 ? QNamedPlaces::ClampOpen : QNamedPlaces::ClampClose)
+                                                              : (d.side == 1 ? QNamedPlaces::MotorEntry : QNamedPlaces::MotorExit);
+    if (feeder || d.side == 0 || d.side == 1)
+        QNamedPlaces::set(expected, field, to.x(), to.y());
+    const QCommandDevice *is = work()->refCommands()->refCommandPoint(kGuide, g.x(), g.y());
+    if (!is || wholeKey(*is) != wholeKey(expected))
+        return fail(QStringLiteral("the guide at (%1, %2) does not name its moved device where it went: ").arg(g.x()).arg(g.y())
+                    + (is ? fieldDiff(expected, *is) : QStringLiteral("gone")));
+    return true;
+}
+
 bool FreeModeSequence::setupAfterDeletion(const Before &b)
 {
     // A guide's deletion drops its number's set-up on its feed with the
@@ -1178,7 +1295,8 @@ bool FreeModeSequence::step(Bytes &in)
             const bool record = was.userFlag != 2 || (type == kMotor && was.change == 3);
             if (changed != QCmdChangePointList{QCmdChangePoint(qMakePair(1, type), to)})
                 return fail(QStringLiteral("the move reports other places than (%1, %2)").arg(to.x()).arg(to.y()));
-            if (!movedWhole(false, type, at, to, record) || !apart({at, to}, {to}) || !setupKept())
+            if (!movedWhole(false, type, at, to, record) || !guideFollowsItsDevice(before, false, was, at, to)
+                || !apart(QSet<QPoint>{at, to} + guideOfMoved(before, false, was), {to}) || !setupKept())
                 return false;
         } else if (was.change == 2) {
             if (!deletionOfMovedRefused(before, was))
@@ -1231,7 +1349,8 @@ bool FreeModeSequence::step(Bytes &in)
             }
             if (changed != QCmdChangePointList{QCmdChangePoint(qMakePair(6, f.type), to)})
                 return fail(QStringLiteral("the move reports other places than (%1, %2)").arg(to.x()).arg(to.y()));
-            if (!movedWhole(true, f.type, f.at, to, was.userFlag != 2) || !apart({f.at, to}, {to}) || !setupKept())
+            if (!movedWhole(true, f.type, f.at, to, was.userFlag != 2) || !guideFollowsItsDevice(before, true, was, f.at, to)
+                || !apart(QSet<QPoint>{f.at, to} + guideOfMoved(before, true, was), {to}) || !setupKept())
                 return false;
         } else if (was.change == 2) {
             if (!deletionOfMovedRefused(before, was))
@@ -1702,9 +1821,27 @@ bool FreeModeSequence::step(Bytes &in)
         if (!importOther(in, before))
             return false;
         break;
-    case OpFixture:
-        m_log << QStringLiteral("(another fixture: none yet)");
+    case OpFixture: {
+        // The sequence goes on from a fixture: the plain one, or the one
+        // whose free-mode data hold faults the mode's entry lets in.
+        const bool faults = in.take(2);
+        m_log << (faults ? QStringLiteral("from the fixture with faults at the entry") : QStringLiteral("from the fixture"));
+        const QString plain = m_fixture;
+        if (faults)
+            m_fixture = m_faultFixture;
+        m_pMain.reset();
+        m_w = nullptr;
+        const bool opened = open();
+        m_fixture = plain;
+        if (!opened)
+            return false;
+        m_importLines.clear();
+        m_stateBeforeImport.reset();
+        m_movedIn.clear();
+        m_readBackDue = false;
+        entered = true;
         break;
+    }
     }
 
     if (!m_w->isFreeModeActive())

@@ -77,6 +77,9 @@ private:
     // clamps and feeders on its yarn guides), its committed steps exported
     // into a manual-commands file an operation imports.
     bool prepareOtherProject();
+    // The fixture whose committed free-mode data hold faults the entry
+    // lets in (m_faultFixture).
+    bool prepareFaultFixture();
     bool open();
     bool step(Bytes &in);
     bool fail(const QString &why);
@@ -132,6 +135,10 @@ private:
     bool setupAfterDeletion(const Before &b);
     // A command moved in free mode is not deleted: refused with the word.
     bool deletionOfMovedRefused(const Before &b, const QCommandDevice &was);
+    // A moved clamp's, motor point's or feeder exit's guide (none: empty),
+    // and that guide naming it where it went.
+    QSet<QPoint> guideOfMoved(const Before &b, bool feeder, const QCommandDevice &d);
+    bool guideFollowsItsDevice(const Before &b, bool feeder, const QCommandDevice &d, QPoint from, QPoint to);
     // The records kept at a place are as they were.
     bool recordsKept(const Before &b, QPoint at);
     // A command deleted, and its record when it was not laid in free mode.
@@ -166,6 +173,7 @@ private:
     std::unique_ptr<FreeState> m_stateBeforeImport;
     // The other project's exported steps.
     QString m_otherFile;
+    QString m_faultFixture;
     // The places a move brought a command to since it was changed there
     // ("Modifica"): a "Modificato" row of the report never goes back over
     // one of them. Cleared when the driver loses the track (a carry, an
