@@ -96,8 +96,7 @@ enum NewerOp {
     OpReset,              // free-command mode started again from the project's commands
     OpBuildSave,          // the article build's save
     OpImportOther,        // steps of another project imported, its reconciliation answered
-    OpFixture,            // (kept for the fixtures that hold a fault at the entry)
-    OpNewerCount
+    OpFixture             // the sequence goes on from a fixture, one whose data hold faults at the entry
 };
 int newerOperation(int byte)
 {
@@ -172,6 +171,13 @@ QVariant answerPrompt(const QOrvandoPromptRequest &r)
 {
     g_said << r.title + QStringLiteral(": ") + r.text;
     return QVariant();
+}
+
+// Guide kinds whose clamps and feeder exit follow the guide (and take the
+// set-up of its number).
+bool hasDependents(int guideKind)
+{
+    return guideKind == 1 || guideKind == 2 || (guideKind >= 6 && guideKind <= 12 && guideKind != 8);
 }
 
 QString listed(const QSet<QString> &s)
@@ -1090,7 +1096,7 @@ bool FreeModeSequence::setupAfterDeletion(const Before &b)
     const QCommand &C = *work()->refCommands();
     for (const auto &[w, d] : placedCommands(b.state0.commands)) {
         if (w.feeder || w.type != kGuide || C.refCommandPoint(kGuide, w.needle, w.line)
-            || !(d->guideKind == 1 || d->guideKind == 2 || (d->guideKind >= 6 && d->guideKind <= 12 && d->guideKind != 8)))
+            || !hasDependents(d->guideKind))
             continue;
         bool another = false;
         for (const auto &ln : C.listCommandPoint(kGuide)) {
@@ -1662,8 +1668,8 @@ bool FreeModeSequence::step(Bytes &in)
         // What moved: the guide, and (moved, not laid again) what it took
         // along, in the order the editor took them out and put them back.
         m_opMoves.append({false, kGuide, from, at});
-        if (!(was.userFlag == 2 && was.change == 1))
-            for (int i = 1; i < removed.size() && i < added.size(); ++i)
+        if (removed.size() == added.size())
+            for (int i = 1; i < removed.size(); ++i)
                 if (removed.at(i).first == added.at(i).first)
                     m_opMoves.append({removed.at(i).first.first == 6, removed.at(i).first.second, removed.at(i).second,
                                       added.at(i).second});
@@ -2227,10 +2233,13 @@ bool FreeModeSequence::judgeGuideLay(const Before &b, QPoint at, const GuideFiel
     // and feeder for (feed, number): a lay that names others would change
     // their devices. It is refused with a word, or laid with the set-up the
     // number has and a word that the other choice was not taken.
+    // (A guide of kind 4 takes nothing from the set-up.)
     QList<QPoint> others;
-    for (const auto &ln : b.state0.commands.listCommandPoint(kGuide))
-        if (ln.first % b.F == feed - 1 && b.state0.commands.refCommandPoint(kGuide, ln.second, ln.first)->number == f.number)
+    for (const auto &ln : b.state0.commands.listCommandPoint(kGuide)) {
+        const QCommandDevice *g = b.state0.commands.refCommandPoint(kGuide, ln.second, ln.first);
+        if (ln.first % b.F == feed - 1 && g->number == f.number && hasDependents(g->guideKind))
             others << QPoint(ln.second, ln.first);
+    }
     const int clamp0 = S0.getGuiPinza(feed, f.number);
     const int type0 = S0.getGuiAlimTipo(feed, f.number);
     const int value0 = type0 ? S0.getGuiAlim(feed, f.number, type0) : 0;
@@ -2487,7 +2496,7 @@ bool FreeModeSequence::deleteOrView(Bytes &in, const Before &b)
             expected << qMakePair(1, QPoint(was.linkNeedle, was.linkLine));
     } else if (!feeder && type == kGuide) {
         expected << qMakePair(kGuide, at);
-        if (was.guideKind == 1 || was.guideKind == 2 || (was.guideKind >= 6 && was.guideKind <= 12 && was.guideKind != 8)) {
+        if (hasDependents(was.guideKind)) {
             if (b.state0.setup.hasGuiPinza(was.feed, was.number)) {
                 if (was.hasPointPinzaAp() && C0.hasCommandPoint(kClamp, was.getAgoPzAp(), was.getLinePzAp()))
                     expected << qMakePair(kClamp, QPoint(was.getAgoPzAp(), was.getLinePzAp()));
