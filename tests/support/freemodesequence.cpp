@@ -2083,8 +2083,8 @@ bool FreeModeSequence::layPoint(Bytes &in, const Before &b)
     const int number = type == 1 ? 1 + in.take(9) : QList<int>{1, 2, 3, 7}[in.take(4)];
     const int side = in.take(2);
     const QPoint at(cell.x(), layLine(type, cell.y(), b.F));
-    // What the drawing's menu offers: no "Inserisci" on a place taken, a
-    // device of the fifth... feeds only there, no cam in a zone of four feeds.
+    // What the drawing's menu offers: the device of the second and sixth
+    // feeds only there, no cam in a zone of four feeds.
     const int p = cell.y() % b.F;
     if (type == 4 && p != 1 && p != 5) {
         m_log << QStringLiteral("lay point 4 at (%1, %2): not offered on feed %3").arg(at.x()).arg(at.y()).arg(p + 1);

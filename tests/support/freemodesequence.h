@@ -1,20 +1,27 @@
 #pragma once
 // Sequences of free-command mode operations chosen by bytes, played on a
 // small elaborated project (the demo derived to few needles, a clamp and a
-// feeder exit on every yarn guide): lay, move and delete yarn guides,
-// clamps, feeder exits and stitch-motor points (generated and laid), export
-// and import steps, undo the import, Apply and OK, leave with and without
-// keeping, insert and delete ranks with the rank tool, a new size, the
-// drawing's size, change a command ("Modifica"), bring a yarn guide before
-// or after a cell, save and read back. After each operation: the
-// free-command check finds nothing it did not find before, nor do the
+// feeder exit on every yarn guide), or on the same project whose free-mode
+// data hold faults the mode's entry lets in: every command of the editor's
+// menus with every field of its dialogs (lay, change, move, delete and
+// view a point of each device type, a yarn guide with each field of its
+// insert editor, bring a guide before or after a cell, the step and strip
+// edits, the feeder strips' editor), the report's restore of each kind of
+// row, export and import steps (of this project, and of another one with
+// its reconciliation answered), undo the import, Apply and OK, leave with
+// and without keeping, reset, insert and delete ranks with the rank tool, a
+// new size, the drawing's size, the article build's save, save and read
+// back. After each operation: the free-command check finds nothing it did
+// not find before (a fault found before is looked for where the operation
+// moved its command, after a carry where the carry put it), nor do the
 // tests' own link check; what the operation promises holds, place by place
 // and field by field (the command itself, its record, nothing else changed
-// but the places that name it; a carry by its map, each note naming an
-// edit; the imported lines those exported, its undo what they held); the
-// OK takes the work copy whole; the file read back holds the committed
-// data. Shared by the fuzz target and the test that plays the seeded
-// sequences.
+// but the places that name it; a refusal changes nothing and says why; a
+// carry by its map, each field of a carried edit naming the counterpart of
+// what it named, each note naming an edit; the imported lines the file's as
+// the reconciliation leaves them, its undo what they held); the OK takes
+// the work copy whole; the file read back holds the committed data. Shared
+// by the fuzz target and the test that plays the seeded sequences.
 
 #include "qnamedplaces.h"
 
