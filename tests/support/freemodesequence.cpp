@@ -1298,7 +1298,11 @@ bool FreeModeSequence::step(Bytes &in)
                     return false;
                 break;
             }
-            const bool record = was.userFlag != 2 || (type == kMotor && was.change == 3);
+            // A changed command moved is recorded too, a clamp as a motor
+            // point: unrecorded, a changed clamp's change record stayed at
+            // a place another command could take, and the report's restore
+            // put it back over that one.
+            const bool record = was.userFlag != 2 || was.change == 3;
             if (changed != QCmdChangePointList{QCmdChangePoint(qMakePair(1, type), to)})
                 return fail(QStringLiteral("the move reports other places than (%1, %2)").arg(to.x()).arg(to.y()));
             if (!movedWhole(false, type, at, to, record) || !guideFollowsItsDevice(before, false, was, at, to)
