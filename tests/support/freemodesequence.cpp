@@ -63,7 +63,6 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
-#include <cstdio> // DEVLOG
 #include <functional>
 
 namespace testsupport {
@@ -695,15 +694,6 @@ bool FreeModeSequence::play(const QByteArray &bytes, QString *failure)
     if (ok) {
         setHooks();
         ok = open();
-        if (ok && qEnvironmentVariableIsSet("FMDUMP")) { // DEVLOG
-            const QCommand &C = *work()->refCommands(); // DEVLOG
-            for (const auto &[w, d] : placedCommands(C)) // DEVLOG
-                if (w.type == 2 || w.feeder || w.type == 1) fprintf(stderr, "%s n=%d feed=%d uf=%d open=(%d,%d) close=(%d,%d) exit=(%d,%d) master=(%d,%d)\n", qPrintable(w.text()), d->number, d->feed, d->userFlag, d->getAgoPzAp(), d->getLinePzAp(), d->getAgoPzCh(), d->getLinePzCh(), d->getAgoAliExi(), d->getLineAliExi(), d->masterNeedle, d->masterLine); // DEVLOG
-            fprintf(stderr, "SETUP %s\nW=%d E=%d T=%d\n", qPrintable(setupEntries(*work()->refProjectGuiSetup()).join("; ")), work()->projectNeedles(), work()->projectElaLines(), work()->projectElaSteps()); // DEVLOG
-            for (int k : C.listCommandStepsId()) for (int st : C.listCommandStep(k)) fprintf(stderr, "STEP %d@%d ", k, st); // DEVLOG
-            for (int k : C.listCommandStripsId()) for (int st : C.listCommandStrip(k)) fprintf(stderr, "STRIP %d@%d ", k, st); // DEVLOG
-            fprintf(stderr, "\n"); // DEVLOG
-        } // DEVLOG
         Bytes in{bytes};
         for (int n = 0; ok && n < kMaxOps && !in.done(); ++n)
             ok = step(in);
@@ -716,7 +706,6 @@ bool FreeModeSequence::play(const QByteArray &bytes, QString *failure)
     }
     m_pMain.reset();
     m_w = nullptr;
-    if (qEnvironmentVariableIsSet("FMLOG")) fprintf(stderr, "PLAYED %s\n  %s\n", ok ? "ok" : "FAILED", qPrintable(m_log.join(QStringLiteral("\n  ")))); // DEVLOG
     if (!ok && failure)
         *failure = m_failure + QStringLiteral("\nafter:\n  ") + m_log.join(QStringLiteral("\n  "));
     return ok;
