@@ -171,8 +171,8 @@ void TstFreeModeSequences::sequenceKeepsTheRules_data()
     // By reading: a guide's clamp's number and a guide's number changed.
     row("a guide's clamp's number changed", "d8 03 0000 00 03  08  0c");
     row("a guide's number changed", "d8 02 0000 00 00  08  0c");
-    // What the program breaks: each of these stops, in a debug build often
-    // in the edit's own guard, until the program is mended.
+    // Sequences that found faults of the program: each failed, in a debug
+    // build often stopped in the edit's own guard, until it was mended.
     row("a guide laid with a number other guides of its feed use, with another feeder type",
         "d7 0014 0008 00 00 00 01 02 01 00  08  0c");
     row("a guide laid with a number other guides of its feed use, with another clamp",
@@ -194,9 +194,9 @@ void TstFreeModeSequences::sequenceKeepsTheRules_data()
     row("a guide's clamp moved a turn up, that step exported and imported back", "01 02 0001 05  08  05 00 01 01 00  08  0c");
     row("steps imported, an imported clamp moved off them, the import undone", "05 00 00 03 00  01 02 0010 06  06  08  0c");
     row("a guide laid near the last needle on the last step", "d7 003d 0087 00 00 00 01 00 00 00  08  0c");
-    row("faults held at the entry: a step imported over them", "e2 01  05 00 00 00 00  08  0c");
     row("a number's last guides deleted, another project's steps imported, answered No",
         "d9 02 0057 01  d9 02 0051 01  d9 02 0016 01  d9 02 0014 01  e1 01 04 00 01  08  0c");
+    row("faults held at the entry: a step imported over them", "e2 01  05 00 00 00 00  08  0c");
 }
 
 void TstFreeModeSequences::sequenceKeepsTheRules()
