@@ -397,24 +397,22 @@ bool QProjectFreeModeCommands::refuseModify(int type, QPoint position, const QCo
                     continue;
                 if (sideChanged && edited.side != side) {
                     why = (type == kPointClamp
-                               ? tr("La modifica non è stata fatta: il guidafilo %1 (%2) usa questa pinza come %3; "
-                                    "il lato resta %4.")
+                               ? tr("La modifica non è stata fatta: il guidafilo %1 (%2) usa questa pinza come %3.")
                                : tr("La modifica non è stata fatta: il guidafilo %1 (%2) usa questo punto motore "
-                                    "come %3; il lato resta %4."))
+                                    "come %3."))
                               .arg(g->number)
-                              .arg(placeText(guideAt), QNamedPlaces::fieldName(p.field))
-                              .arg(side);
+                              .arg(placeText(guideAt), QNamedPlaces::fieldName(p.field));
                     break;
                 }
                 const int clamp = setup->getGuiPinza(g->feed, g->number);
                 if (numberChanged && edited.number != clamp) {
-                    why = clamp != 0 ? tr("La modifica non è stata fatta: il guidafilo %1 (%2) usa questa pinza "
+                    why = clamp != 0 ? tr("La modifica non è stata fatta: il guidafilo %1 (%2) usa questa pinza, "
                                           "e la sua caduta gli dà la pinza %3.")
                                            .arg(g->number)
                                            .arg(placeText(guideAt))
                                            .arg(clamp)
-                                     : tr("La modifica non è stata fatta: il guidafilo %1 (%2) usa questa pinza e "
-                                          "il numero di una sua pinza non cambia.")
+                                     : tr("La modifica non è stata fatta: il guidafilo %1 (%2) usa questa pinza, "
+                                          "e la sua caduta non gli dà una pinza.")
                                            .arg(g->number)
                                            .arg(placeText(guideAt));
                     break;
@@ -771,8 +769,8 @@ bool QProjectFreeModeCommands::canLayGuide(int number, int side, int clamp, int 
                                                 : tr("nessun alimentatore");
             QOrvandoPrompt::message(nullptr, QMessageBox::Warning, tr("Attenzione"),
                                     tr("Il guidafilo non è stato inserito: sulla caduta %1 i guidafili %2 (%3) usano "
-                                       "%4 e %5, e li cambierebbe anche a loro. Lasciare a 0 la pinza e "
-                                       "l'alimentatore per usare i loro, o scegliere un altro numero.")
+                                       "%4 e %5; con un'altra scelta cambierebbero anche loro. Lasciare a 0 la "
+                                       "pinza e l'alimentatore per usare i loro, o scegliere un altro numero.")
                                         .arg(feed)
                                         .arg(number)
                                         .arg(places.join(QStringLiteral("; ")), uses, feeds));
@@ -785,7 +783,14 @@ bool QProjectFreeModeCommands::canLayGuide(int number, int side, int clamp, int 
     // mode's OK refused the project.
     const int laidClamp = clamp != 0 ? clamp : setup->getGuiPinza(feed, number);
     const int lines = m_pProjectDoc->projectElaLines();
-    for (const QPoint &at : clampPlaces(position, laidClamp, freed))
+    QCommandDevice probe;
+    probe.type = kPointGuide;
+    probe.number = number;
+    probe.side = side;
+    probe.feed = feed;
+    probe.needle = position.x();
+    probe.line = position.y();
+    for (const QPoint &at : clampPlaces(&probe, position, laidClamp, freed))
         if (at.x() >= 0 && (at.y() < 0 || at.y() >= lines)) {
             QOrvandoPrompt::message(nullptr, QMessageBox::Warning, tr("Attenzione"),
                                     tr("Il guidafilo non è stato inserito: la sua pinza cadrebbe fuori dal disegno, "
@@ -827,6 +832,9 @@ QCmdChangePointList QProjectFreeModeCommands::newGuidePoint(int number, int valu
     QCmdChangePointList changes{pointEntry(kPointGuide, position)};
     if (guide->guideKind == 4)
         return changes;
+    // The set-up of (feed, number) is written only where it agrees with the
+    // guides of the number already on the feed, or where there are none:
+    // canLayGuide refused any other lay before this.
     if (clamp != 0) {
         setup->addGuiSetup(feed, number);
         setup->setGuiPinza(feed, number, clamp);
@@ -840,15 +848,14 @@ QCmdChangePointList QProjectFreeModeCommands::newGuidePoint(int number, int valu
     return changes;
 }
 
-QList<QPoint> QProjectFreeModeCommands::clampPlaces(QPoint position, int clamp, const QList<QPoint> &freed) const
+QList<QPoint> QProjectFreeModeCommands::clampPlaces(const QCommandDevice *guide, QPoint position, int clamp,
+                                                   const QList<QPoint> &freed) const
 {
     const QCommand *set = commands();
     QList<QPoint> places{QPoint(-1, -1), QPoint(-1, -1)};
     if (!m_pAut || clamp == 0)
         return places;
-    // The guide command is only asked whether there is one.
-    const QCommandDevice guide;
-    const QPair<int, int> needles = m_pAut->getPointPinza(&guide, clamp, position);
+    const QPair<int, int> needles = m_pAut->getPointPinza(guide, clamp, position);
     const int width = m_pProjectDoc->getWidth();
     if (width < 1 || needles.first < 0 || needles.second < 0)
         return places;
@@ -888,7 +895,9 @@ QCmdChangePointList QProjectFreeModeCommands::insertClampPoints(QCommandDevice *
     QCommand *set = commands();
     if (!m_pAut)
         return {};
-    const QList<QPoint> places = clampPlaces(position, clamp);
+    // A place wrapped off the drawing was refused before the lay
+    // (canLayGuide).
+    const QList<QPoint> places = clampPlaces(guide, position, clamp);
     QCmdChangePointList changes;
     for (int side : {1, 0}) {
         const QPoint at = places.at(side == 1 ? 0 : 1);

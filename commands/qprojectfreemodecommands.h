@@ -79,10 +79,11 @@ private:
     QCmdChangePointList moveGuidePoint(QPoint newPosition, QPoint oldPosition, QCmdChangePointList &removed);
     QCmdChangePointList deleteGuidePoint(QPoint position);
     QCmdChangePointList insertClampPoints(QCommandDevice *guide, QPoint position, int clamp, int mark);
-    // Where insertClampPoints lays the opening and the closing clamp of a
-    // guide at `position` ((-1, -1): no free place); `freed`: clamp places
+    // Where insertClampPoints lays the opening and the closing clamp of
+    // `guide` at `position` ((-1, -1): no free place); `freed`: clamp places
     // the edit empties first.
-    QList<QPoint> clampPlaces(QPoint position, int clamp, const QList<QPoint> &freed = {}) const;
+    QList<QPoint> clampPlaces(const QCommandDevice *guide, QPoint position, int clamp,
+                              const QList<QPoint> &freed = {}) const;
     // The yarn guides of `number` on `feed` (from 1) that take their clamps
     // and exit from the set-up, but the one at `except`.
     QList<QPoint> guidesOfNumber(int feed, int number, QPoint except) const;

@@ -628,7 +628,7 @@ void TstFreeModeEdits::guideDevicesKeepTheirSetUp_data()
 {
     QTest::addColumn<QString>("edit");
     QTest::addColumn<QString>("said"); // empty: done without a word; else what the word refusing it says
-    const QString otherSetUp = QStringLiteral("li cambierebbe anche a loro");
+    const QString otherSetUp = QStringLiteral("cambierebbero anche loro");
     const QString offDrawing = QStringLiteral("fuori dal disegno");
     const QString guideNumber = QStringLiteral("Per cambiarne il numero, eliminarlo e inserirlo di nuovo");
     const QString clampOfAGuide = QStringLiteral("usa questa pinza");
@@ -904,6 +904,16 @@ void TstFreeModeEdits::guideDevicesKeepTheirSetUp()
         QVERIFY(!done);
         QCOMPARE(words.size(), 1);
         QVERIFY2(words.first().contains(said), qPrintable(words.first()));
+        // A lay refused for the guides of its number names them.
+        if (edit.startsWith(QLatin1String("lay"))) {
+            for (const auto &ln : before.listCommandPoint(2))
+                if (ln.first % F == feed - 1 && before.refCommandPoint(2, ln.second, ln.first)->number == number) {
+                    const QString first = QStringLiteral("ago %1, rango %2").arg(ln.second + 1).arg(ln.first + 1);
+                    QVERIFY2(edit == QLatin1String("lay last") || words.first().contains(first),
+                             qPrintable(words.first()));
+                    break;
+                }
+        }
         // Refused, nothing of it stays (the motor point moved, as asked).
         if (!edit.startsWith(QLatin1String("motor")))
             QVERIFY(set == before);
