@@ -333,8 +333,12 @@ int QDlgFreeCmdReport::restoreRows(const QList<int> &rows)
         m_listStrips = restore.strips;
         cleared = restore.cleared;
     }
-    if (restored == 0)
+    if (restored == 0) {
+        // A row refused with a reason says it.
+        m_pRestoreNote->setText(cleared.join(QLatin1Char('\n')));
+        m_pRestoreNote->setVisible(!cleared.isEmpty());
         return 0;
+    }
     fillRows();
     m_pRestoreNote->setText(cleared.join(QLatin1Char('\n')));
     m_pRestoreNote->setVisible(!cleared.isEmpty());

@@ -60,6 +60,18 @@ QList<int> typesAt(const QCommand &c, const QNamedPlaces::Place &p)
     return out;
 }
 
+// Guide kinds whose clamps and feeder exit the set-up gives (the editor's
+// own list).
+bool takesSetUp(int kind)
+{
+    switch (kind) {
+    case 1: case 2: case 6: case 7: case 9: case 10: case 11: case 12:
+        return true;
+    default:
+        return false;
+    }
+}
+
 } // namespace
 
 QString QFreeCmdRestore::commandText(bool feeder, int type)
@@ -213,6 +225,8 @@ int QFreeCmdRestore::restorePlaced(bool feeder, int type, QPoint place, int chan
     for (const Item &i : group)
         if (!canGoBack(i, group))
             return 0;
+    if (!setUpTakesBack(group))
+        return 0;
     // Those moved leave first: one may go back where another stands now.
     for (const Item &i : group) {
         if (i.change != Moved)
@@ -253,6 +267,52 @@ int QFreeCmdRestore::restorePlaced(bool feeder, int type, QPoint place, int chan
     }
     giveBackSetup(group);
     return int(group.size());
+}
+
+// The set-up is one for every guide of a number on a feed. A deleted guide
+// that was the last of its number took its set-up with it; laid again with
+// another clamp or feeder since, the number's guides use that one, and the
+// guide back with its own clamps and exit named an exit the set-up does not
+// give (free mode's OK refused the project). It does not come back, and the
+// note says why. With no guide of its number left, what its clamps and exit
+// say is the set-up again (giveBackSetup).
+bool QFreeCmdRestore::setUpTakesBack(const QList<Item> &group)
+{
+    if (!m_pSetup || group.isEmpty() || group.first().feeder || group.first().type != kGuide
+        || group.first().change != Deleted)
+        return true;
+    const QCommandDevice *g = keptOf(group.first());
+    const int feeds = m_pWork->projectFeeds();
+    if (!g || g->feed < 1 || feeds < 1)
+        return true;
+    bool others = false;
+    for (const auto &ln : m_pSet->listCommandPoint(kGuide)) {
+        const QCommandDevice *o = m_pSet->refCommandPoint(kGuide, ln.second, ln.first);
+        others = others || (o && o->number == g->number && ln.first % feeds == g->feed - 1 && takesSetUp(o->guideKind));
+    }
+    if (!others) {
+        m_pSetup->clrGuiPinza(g->feed, g->number);
+        m_pSetup->clrGuiAlim(g->feed, g->number);
+        return true;
+    }
+    for (const Item &i : group) {
+        const QCommandDevice *d = keptOf(i);
+        if (!d || (!i.feeder && i.type != kClamp))
+            continue;
+        const bool fits = i.feeder ? m_pSetup->getGuiAlimTipo(g->feed, g->number) == i.type
+                                         && m_pSetup->getGuiAlim(g->feed, g->number, i.type) == d->number
+                                   : m_pSetup->getGuiPinza(g->feed, g->number) == d->number;
+        if (!fits) {
+            cleared << tr("Ripristino: il guidafilo %1 (ago %2, rango %3) non torna: sulla caduta %4 i guidafili %1 "
+                          "usano ora un'altra pinza o un altro alimentatore.")
+                           .arg(g->number)
+                           .arg(group.first().back.x() + 1)
+                           .arg(group.first().back.y() + 1)
+                           .arg(g->feed);
+            return false;
+        }
+    }
+    return true;
 }
 
 // The deletion of a guide cleared its set-up's clamp and feeder when no

@@ -81,6 +81,7 @@ private:
     QList<Item> groupOf(const Item &row) const;
     const QCommandDevice *keptOf(const Item &item) const;
     bool canGoBack(const Item &item, const QList<Item> &group) const;
+    bool setUpTakesBack(const QList<Item> &group);
     void giveBackSetup(const QList<Item> &group);
     void followPutBack();
     void relinkPutBack();

@@ -3554,6 +3554,58 @@ no longer exists: the project&apos;s modules and patterns cannot be managed. Whe
         <source>Il comando non può essere spostato fuori dal disegno: il rango %1 non è tra 1 e %2.</source>
         <translation>The command cannot be moved off the drawing: rank %1 is not between 1 and %2.</translation>
     </message>
+    <message>
+        <source>ago %1, rango %2</source>
+        <translation>needle %1, rank %2</translation>
+    </message>
+    <message>
+        <source>La modifica non è stata fatta: il guidafilo %1 ha pinze o un&apos;uscita alimentatore del suo numero. Per cambiarne il numero, eliminarlo e inserirlo di nuovo.</source>
+        <translation>The change was not made: yarn guide %1 has clamps or a feeder exit of its number. To change its number, delete it and insert it again.</translation>
+    </message>
+    <message>
+        <source>La modifica non è stata fatta: il guidafilo %1 (%2) usa questa pinza come %3.</source>
+        <translation>The change was not made: yarn guide %1 (%2) uses this clamp as its %3.</translation>
+    </message>
+    <message>
+        <source>La modifica non è stata fatta: il guidafilo %1 (%2) usa questo punto motore come %3.</source>
+        <translation>The change was not made: yarn guide %1 (%2) uses this motor point as its %3.</translation>
+    </message>
+    <message>
+        <source>La modifica non è stata fatta: il guidafilo %1 (%2) usa questa pinza, e la sua caduta gli dà la pinza %3.</source>
+        <translation>The change was not made: yarn guide %1 (%2) uses this clamp, and its feed gives it clamp %3.</translation>
+    </message>
+    <message>
+        <source>La modifica non è stata fatta: il guidafilo %1 (%2) usa questa pinza, e la sua caduta non gli dà una pinza.</source>
+        <translation>The change was not made: yarn guide %1 (%2) uses this clamp, and its feed gives it no clamp.</translation>
+    </message>
+    <message>
+        <source>altri %1</source>
+        <translation>%1 more</translation>
+    </message>
+    <message>
+        <source>la pinza %1</source>
+        <translation>clamp %1</translation>
+    </message>
+    <message>
+        <source>nessuna pinza</source>
+        <translation>no clamp</translation>
+    </message>
+    <message>
+        <source>l&apos;alimentatore %1 numero %2</source>
+        <translation>feeder %1 number %2</translation>
+    </message>
+    <message>
+        <source>nessun alimentatore</source>
+        <translation>no feeder</translation>
+    </message>
+    <message>
+        <source>Il guidafilo non è stato inserito: sulla caduta %1 i guidafili %2 (%3) usano %4 e %5; con un&apos;altra scelta cambierebbero anche loro. Lasciare a 0 la pinza e l&apos;alimentatore per usare i loro, o scegliere un altro numero.</source>
+        <translation>The yarn guide was not inserted: on feed %1 the yarn guides %2 (%3) use %4 and %5; another choice would change them too. Leave the clamp and the feeder at 0 to use theirs, or choose another number.</translation>
+    </message>
+    <message>
+        <source>Il guidafilo non è stato inserito: la sua pinza cadrebbe fuori dal disegno, al rango %1 (i ranghi vanno da 1 a %2).</source>
+        <translation>The yarn guide was not inserted: its clamp would fall off the drawing, at rank %1 (the ranks go from 1 to %2).</translation>
+    </message>
 </context>
 <context>
     <name>QProjectFreeModeManager</name>

@@ -3557,6 +3557,58 @@ ya no existe: los módulos y los patrones del proyecto no se pueden gestionar. A
         <source>Il comando non può essere spostato fuori dal disegno: il rango %1 non è tra 1 e %2.</source>
         <translation>El comando no puede desplazarse fuera del dibujo: el rango %1 no está entre 1 y %2.</translation>
     </message>
+    <message>
+        <source>ago %1, rango %2</source>
+        <translation>aguja %1, fila %2</translation>
+    </message>
+    <message>
+        <source>La modifica non è stata fatta: il guidafilo %1 ha pinze o un&apos;uscita alimentatore del suo numero. Per cambiarne il numero, eliminarlo e inserirlo di nuovo.</source>
+        <translation>La modificación no se ha hecho: el guiahilos %1 tiene pinzas o una salida de alimentador de su número. Para cambiar su número, elimínelo e insértelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>La modifica non è stata fatta: il guidafilo %1 (%2) usa questa pinza come %3.</source>
+        <translation>La modificación no se ha hecho: el guiahilos %1 (%2) usa esta pinza como %3.</translation>
+    </message>
+    <message>
+        <source>La modifica non è stata fatta: il guidafilo %1 (%2) usa questo punto motore come %3.</source>
+        <translation>La modificación no se ha hecho: el guiahilos %1 (%2) usa este punto de motor como %3.</translation>
+    </message>
+    <message>
+        <source>La modifica non è stata fatta: il guidafilo %1 (%2) usa questa pinza, e la sua caduta gli dà la pinza %3.</source>
+        <translation>La modificación no se ha hecho: el guiahilos %1 (%2) usa esta pinza, y su caída le da la pinza %3.</translation>
+    </message>
+    <message>
+        <source>La modifica non è stata fatta: il guidafilo %1 (%2) usa questa pinza, e la sua caduta non gli dà una pinza.</source>
+        <translation>La modificación no se ha hecho: el guiahilos %1 (%2) usa esta pinza, y su caída no le da ninguna pinza.</translation>
+    </message>
+    <message>
+        <source>altri %1</source>
+        <translation>%1 más</translation>
+    </message>
+    <message>
+        <source>la pinza %1</source>
+        <translation>la pinza %1</translation>
+    </message>
+    <message>
+        <source>nessuna pinza</source>
+        <translation>ninguna pinza</translation>
+    </message>
+    <message>
+        <source>l&apos;alimentatore %1 numero %2</source>
+        <translation>el alimentador %1 número %2</translation>
+    </message>
+    <message>
+        <source>nessun alimentatore</source>
+        <translation>ningún alimentador</translation>
+    </message>
+    <message>
+        <source>Il guidafilo non è stato inserito: sulla caduta %1 i guidafili %2 (%3) usano %4 e %5; con un&apos;altra scelta cambierebbero anche loro. Lasciare a 0 la pinza e l&apos;alimentatore per usare i loro, o scegliere un altro numero.</source>
+        <translation>El guiahilos no se ha insertado: en la caída %1 los guiahilos %2 (%3) usan %4 y %5; otra elección los cambiaría también a ellos. Deje en 0 la pinza y el alimentador para usar los suyos, o elija otro número.</translation>
+    </message>
+    <message>
+        <source>Il guidafilo non è stato inserito: la sua pinza cadrebbe fuori dal disegno, al rango %1 (i ranghi vanno da 1 a %2).</source>
+        <translation>El guiahilos no se ha insertado: su pinza caería fuera del dibujo, en la fila %1 (las filas van de 1 a %2).</translation>
+    </message>
 </context>
 <context>
     <name>QProjectFreeModeManager</name>

@@ -3260,6 +3260,58 @@ non esiste più: i moduli e i pattern del progetto non si possono gestire. Al sa
         <source>Il comando non può essere spostato fuori dal disegno: il rango %1 non è tra 1 e %2.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>ago %1, rango %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>La modifica non è stata fatta: il guidafilo %1 ha pinze o un&apos;uscita alimentatore del suo numero. Per cambiarne il numero, eliminarlo e inserirlo di nuovo.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>La modifica non è stata fatta: il guidafilo %1 (%2) usa questa pinza come %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>La modifica non è stata fatta: il guidafilo %1 (%2) usa questo punto motore come %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>La modifica non è stata fatta: il guidafilo %1 (%2) usa questa pinza, e la sua caduta gli dà la pinza %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>La modifica non è stata fatta: il guidafilo %1 (%2) usa questa pinza, e la sua caduta non gli dà una pinza.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>altri %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>la pinza %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nessuna pinza</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>l&apos;alimentatore %1 numero %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nessun alimentatore</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Il guidafilo non è stato inserito: sulla caduta %1 i guidafili %2 (%3) usano %4 e %5; con un&apos;altra scelta cambierebbero anche loro. Lasciare a 0 la pinza e l&apos;alimentatore per usare i loro, o scegliere un altro numero.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Il guidafilo non è stato inserito: la sua pinza cadrebbe fuori dal disegno, al rango %1 (i ranghi vanno da 1 a %2).</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>QProjectFreeModeManager</name>

@@ -3539,6 +3539,58 @@ non esiste più: i moduli e i pattern del progetto non si possono gestire. Al sa
         <source>Il comando non può essere spostato fuori dal disegno: il rango %1 non è tra 1 e %2.</source>
         <translation>命令不能移出图案：第 %1 行不在 1 到 %2 之间。</translation>
     </message>
+    <message>
+        <source>ago %1, rango %2</source>
+        <translation>针 %1，行 %2</translation>
+    </message>
+    <message>
+        <source>La modifica non è stata fatta: il guidafilo %1 ha pinze o un&apos;uscita alimentatore del suo numero. Per cambiarne il numero, eliminarlo e inserirlo di nuovo.</source>
+        <translation>未进行修改：导纱器 %1 具有其编号的夹线器或送纱器出口。要更改其编号，请将其删除后重新插入。</translation>
+    </message>
+    <message>
+        <source>La modifica non è stata fatta: il guidafilo %1 (%2) usa questa pinza come %3.</source>
+        <translation>未进行修改：导纱器 %1（%2）将此夹线器用作%3。</translation>
+    </message>
+    <message>
+        <source>La modifica non è stata fatta: il guidafilo %1 (%2) usa questo punto motore come %3.</source>
+        <translation>未进行修改：导纱器 %1（%2）将此电机点用作%3。</translation>
+    </message>
+    <message>
+        <source>La modifica non è stata fatta: il guidafilo %1 (%2) usa questa pinza, e la sua caduta gli dà la pinza %3.</source>
+        <translation>未进行修改：导纱器 %1（%2）使用此夹线器，其所在路为它指定夹线器 %3。</translation>
+    </message>
+    <message>
+        <source>La modifica non è stata fatta: il guidafilo %1 (%2) usa questa pinza, e la sua caduta non gli dà una pinza.</source>
+        <translation>未进行修改：导纱器 %1（%2）使用此夹线器，其所在路没有为它指定夹线器。</translation>
+    </message>
+    <message>
+        <source>altri %1</source>
+        <translation>另外 %1 个</translation>
+    </message>
+    <message>
+        <source>la pinza %1</source>
+        <translation>夹线器 %1</translation>
+    </message>
+    <message>
+        <source>nessuna pinza</source>
+        <translation>无夹线器</translation>
+    </message>
+    <message>
+        <source>l&apos;alimentatore %1 numero %2</source>
+        <translation>送纱器 %1 编号 %2</translation>
+    </message>
+    <message>
+        <source>nessun alimentatore</source>
+        <translation>无送纱器</translation>
+    </message>
+    <message>
+        <source>Il guidafilo non è stato inserito: sulla caduta %1 i guidafili %2 (%3) usano %4 e %5; con un&apos;altra scelta cambierebbero anche loro. Lasciare a 0 la pinza e l&apos;alimentatore per usare i loro, o scegliere un altro numero.</source>
+        <translation>未插入导纱器：第 %1 路上的导纱器 %2（%3）使用%4和%5；其他选择也会改变它们。将夹线器和送纱器保留为 0 以使用它们的设置，或选择其他编号。</translation>
+    </message>
+    <message>
+        <source>Il guidafilo non è stato inserito: la sua pinza cadrebbe fuori dal disegno, al rango %1 (i ranghi vanno da 1 a %2).</source>
+        <translation>未插入导纱器：其夹线器将落在图案之外的第 %1 行（行号范围为 1 到 %2）。</translation>
+    </message>
 </context>
 <context>
     <name>QProjectFreeModeManager</name>

@@ -1869,6 +1869,10 @@ Ranks %5</translation>
         <source>Ripristino: %1 (ago %2, rango %3) non nomina più come %4 l&apos;ago %5, rango %6, dove il comando non c&apos;è più.</source>
         <translation>Restore: %1 (needle %2, rank %3) no longer names needle %5, rank %6 as its %4: the command there is gone.</translation>
     </message>
+    <message>
+        <source>Ripristino: il guidafilo %1 (ago %2, rango %3) non torna: sulla caduta %4 i guidafili %1 usano ora un&apos;altra pinza o un altro alimentatore.</source>
+        <translation>Restore: yarn guide %1 (needle %2, rank %3) does not come back: on feed %4 the yarn guides %1 now use another clamp or another feeder.</translation>
+    </message>
 </context>
 <context>
     <name>QModuleManage</name>

@@ -1869,6 +1869,10 @@ Filas %5</translation>
         <source>Ripristino: %1 (ago %2, rango %3) non nomina più come %4 l&apos;ago %5, rango %6, dove il comando non c&apos;è più.</source>
         <translation>Restauración: %1 (aguja %2, fila %3) ya no nombra como %4 la aguja %5, fila %6, donde el comando ya no está.</translation>
     </message>
+    <message>
+        <source>Ripristino: il guidafilo %1 (ago %2, rango %3) non torna: sulla caduta %4 i guidafili %1 usano ora un&apos;altra pinza o un altro alimentatore.</source>
+        <translation>Restauración: el guiahilos %1 (aguja %2, fila %3) no vuelve: en la caída %4 los guiahilos %1 usan ahora otra pinza u otro alimentador.</translation>
+    </message>
 </context>
 <context>
     <name>QModuleManage</name>

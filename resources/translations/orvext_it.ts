@@ -1867,6 +1867,10 @@ Ranghi %5</source>
         <source>Ripristino: %1 (ago %2, rango %3) non nomina più come %4 l&apos;ago %5, rango %6, dove il comando non c&apos;è più.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Ripristino: il guidafilo %1 (ago %2, rango %3) non torna: sulla caduta %4 i guidafili %1 usano ora un&apos;altra pinza o un altro alimentatore.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>QModuleManage</name>

@@ -1869,6 +1869,10 @@ Ranghi %5</source>
         <source>Ripristino: %1 (ago %2, rango %3) non nomina più come %4 l&apos;ago %5, rango %6, dove il comando non c&apos;è più.</source>
         <translation>恢复：%1（针 %2，行 %3）不再将针 %5、行 %6 指定为%4，该处的命令已不存在。</translation>
     </message>
+    <message>
+        <source>Ripristino: il guidafilo %1 (ago %2, rango %3) non torna: sulla caduta %4 i guidafili %1 usano ora un&apos;altra pinza o un altro alimentatore.</source>
+        <translation>恢复：导纱器 %1（针 %2，行 %3）未恢复：第 %4 路上的导纱器 %1 现在使用其他夹线器或其他送纱器。</translation>
+    </message>
 </context>
 <context>
     <name>QModuleManage</name>
