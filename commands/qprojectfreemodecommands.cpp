@@ -493,8 +493,11 @@ QCmdChangePointList QProjectFreeModeCommands::movePoint(int type, QPoint positio
         return {};
     if (refusePlaceTaken(false, type, landing(position, offset), {position}))
         return {};
-    // A motor point the user modified is a generated one moved, too.
-    const bool record = command->userFlag != 2 || (type == kPointMotor && command->change == 3);
+    // A motor point the user modified is a generated one moved, too; so is
+    // a modified clamp (a departure: its move was not recorded, so its
+    // modify record stayed at a place another command could then take, and
+    // the report's restore put the record back over that command).
+    const bool record = command->userFlag != 2 || command->change == 3;
     const QCommandDevice copy = takeOut(false, type, position, removed);
     const QCommandDevice *slot = putShifted(false, type, position, copy, offset, record);
     const int needle = slot->needle;
