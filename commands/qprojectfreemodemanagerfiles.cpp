@@ -11,8 +11,10 @@
 // records) and takes back the step and module associations and yarn-guide
 // set-up entries it made, where they still stand as it left them and no
 // guide laid since uses them; everything else, the commands edited since on
-// other lines, the user's commands moved or laid on its lines since and the
-// memo, stays as it stands, and so do the module files it wrote.
+// other lines (one it laid and the user moved off its lines too, which then
+// names nothing the undo took), the user's commands moved or laid on its
+// lines since and the memo, stays as it stands, and so do the module files
+// it wrote.
 
 #include "qprojectfreemodemanager.h"
 
@@ -1324,22 +1326,23 @@ bool adoptOwnDevice(QCommand &set, const QNamedPlaces::Place &p, const QCommandD
     if (!QNamedPlaces::isOwned(p.field))
         return false;
     QCommandDevice *x = nullptr;
+    int type = p.type;
     if (!p.feeder) {
         const int side = QNamedPlaces::clampSide(p.field);
-        x = set.refCommandPoint(p.type, p.needle, p.line);
+        x = set.refCommandPoint(type, p.needle, p.line);
         if (!x || !setup.hasGuiPinza(g.feed, g.number) || x->number != setup.getGuiPinza(g.feed, g.number)
             || x->side != side)
             return false;
     } else {
         if (!setup.hasGuiAlim(g.feed, g.number))
             return false;
-        const int type = setup.getGuiAlimTipo(g.feed, g.number);
+        type = setup.getGuiAlimTipo(g.feed, g.number);
         x = set.refCommandFeeder(type, p.needle, p.line);
         if (!x || x->number != setup.getGuiAlim(g.feed, g.number, type))
             return false;
     }
     if (x->masterLine >= 0 && x->masterNeedle >= 0
-        && QNamedPlaces::namedBack(set, *x, p.feeder, x->type, QPoint(p.needle, p.line), &setup))
+        && QNamedPlaces::namedBack(set, *x, p.feeder, type, QPoint(p.needle, p.line), &setup))
         return false;
     QNamedPlaces::set(*x, QNamedPlaces::Master, at.second, at.first);
     QNamedPlaces::set(*x, QNamedPlaces::Link, at.second, at.first);
