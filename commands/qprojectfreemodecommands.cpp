@@ -579,8 +579,11 @@ QCmdChangePointList QProjectFreeModeCommands::movePoint(int type, QPoint positio
         return {};
     if (refusePlaceTaken(false, type, landing(position, offset), {position}))
         return {};
-    // A motor point the user modified is a generated one moved, too.
-    const bool record = command->userFlag != 2 || (type == kPointMotor && command->change == 3);
+    // A motor point the user modified is a generated one moved, too; so is
+    // a modified clamp (a departure: its move was not recorded, so its
+    // modify record stayed at a place another command could then take, and
+    // the report's restore put the record back over that command).
+    const bool record = command->userFlag != 2 || command->change == 3;
     const QCommandDevice copy = takeOut(false, type, position, removed);
     const QCommandDevice *slot = putShifted(false, type, position, copy, offset, record);
     const int needle = slot->needle;
@@ -680,7 +683,17 @@ QCmdChangePointList QProjectFreeModeCommands::insertGuideCommand(int type, QPoin
         QCommandDevice *guide = set->refCommandPoint(type, old);
         if (!guide || old == position)
             return {};
-        if (insertedInFreeMode(guide->userFlag, guide->change)) {
+        // A departure: an inserted guide that names a feeder command as its
+        // exit (an imported one; the import marks what it lays inserted)
+        // is moved as any other guide is, with its clamps and that feeder.
+        // Laid again from the set-up it lost the feeder, its number and
+        // values, without a word: the set-up makes no feeder command.
+        const int exitType = guiSetup()->hasGuiAlim(guide->feed, guide->number)
+                                 ? guiSetup()->getGuiAlimTipo(guide->feed, guide->number)
+                                 : 0;
+        const bool ownsFeeder = guide->hasPointAliExi() && exitType != 0
+                                && set->hasCommandFeeder(exitType, guide->getAgoAliExi(), guide->getLineAliExi());
+        if (insertedInFreeMode(guide->userFlag, guide->change) && !ownsFeeder) {
             const int number = guide->number;
             const int feed = guide->feed;
             const int value = guide->value;

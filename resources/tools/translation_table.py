@@ -1712,3 +1712,24 @@ T.update({
 "La modifica non è stata fatta: il guidafilo %1 (%2) usa questa pinza, e la sua caduta non gli dà una pinza.": ("The change was not made: yarn guide %1 (%2) uses this clamp, and its feed gives it no clamp.", "La modificación no se ha hecho: el guiahilos %1 (%2) usa esta pinza, y su caída no le da ninguna pinza.", "未进行修改：导纱器 %1（%2）使用此夹线器，其所在路没有为它指定夹线器。"),
 "Ripristino: il guidafilo %1 (ago %2, rango %3) non torna: sulla caduta %4 i guidafili %1 usano ora un'altra pinza o un altro alimentatore.": ("Restore: yarn guide %1 (needle %2, rank %3) does not come back: on feed %4 the yarn guides %1 now use another clamp or another feeder.", "Restauración: el guiahilos %1 (aguja %2, fila %3) no vuelve: en la caída %4 los guiahilos %1 usan ahora otra pinza u otro alimentador.", "恢复：导纱器 %1（针 %2，行 %3）未恢复：第 %4 路上的导纱器 %1 现在使用其他夹线器或其他送纱器。"),
 })
+# The report's restore: a row refused, and why.
+T.update({
+"il posto a cui torna (ago %1, rango %2) è occupato da un altro comando": ("the place it goes back to (needle %1, rank %2) holds another command", "el lugar al que vuelve (aguja %1, fila %2) está ocupado por otro comando", "其返回的位置（针 %1，行 %2）已被另一个命令占用"),
+"il comando al suo posto non è quello modificato lì": ("the command at its place is not the one changed there", "el comando en su lugar no es el que se modificó allí", "其位置上的命令不是在该处修改的那个命令"),
+"al suo passo c'è un altro comando": ("another command stands at its step", "en su paso hay otro comando", "其所在步骤已有另一个命令"),
+"il comando non è più al suo posto": ("the command is no longer at its place", "el comando ya no está en su lugar", "该命令已不在其位置"),
+"manca il comando automatico registrato": ("the recorded automatic command is missing", "falta el comando automático registrado", "缺少已记录的自动命令"),
+"passo %1": ("step %1", "paso %1", "步骤 %1"),
+"passo %1, rango %2, ago %3": ("step %1, rank %2, needle %3", "paso %1, fila %2, aguja %3", "步骤 %1，行 %2，针 %3"),
+"Non ripristinato: %1 %2 (%3, %4): %5.": ("Not restored: %1 %2 (%3, %4): %5.", "No restaurado: %1 %2 (%3, %4): %5.", "未恢复：%1 %2（%3，%4）：%5。"),
+})
+# An import and its undo: a name across the imported lines that does not hold.
+T.update({
+"Il comando punto %1 (ago %2, rango %3) non nomina più come %4 l'ago %5, rango %6: %7.": ("Point command %1 (needle %2, rank %3) no longer names needle %5, rank %6 as its %4: %7.", "El comando de punto %1 (aguja %2, fila %3) ya no nombra como %4 la aguja %5, fila %6: %7.", "点命令 %1（针 %2，行 %3）不再将针 %5、行 %6 指定为%4：%7。"),
+"Il comando alimentatore %1 (ago %2, rango %3) non nomina più come %4 l'ago %5, rango %6: %7.": ("Feeder command %1 (needle %2, rank %3) no longer names needle %5, rank %6 as its %4: %7.", "El comando de alimentador %1 (aguja %2, fila %3) ya no nombra como %4 la aguja %5, fila %6: %7.", "送纱器命令 %1（针 %2，行 %3）不再将针 %5、行 %6 指定为%4：%7。"),
+"lì non c'è più il comando": ("the command there is gone", "allí ya no está el comando", "该处的命令已不存在"),
+"il comando lì non lo nomina": ("the command there does not name it", "el comando de allí no lo nombra", "该处的命令未指定它"),
+"il comando importato lì non lo nomina": ("the command imported there does not name it", "el comando importado allí no lo nombra", "导入到该处的命令未指定它"),
+"Importazione passi:": ("Step import:", "Importación de pasos:", "步骤导入："),
+"Annulla importazione:": ("Import undone:", "Importación deshecha:", "导入已撤销："),
+})

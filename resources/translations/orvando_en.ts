@@ -3727,6 +3727,34 @@ no longer exists: the project&apos;s modules and patterns cannot be managed. Whe
         <translation>The imported modules were not written into the archive folder %1:
 %2</translation>
     </message>
+    <message>
+        <source>Importazione passi:</source>
+        <translation>Step import:</translation>
+    </message>
+    <message>
+        <source>Il comando alimentatore %1 (ago %2, rango %3) non nomina più come %4 l&apos;ago %5, rango %6: %7.</source>
+        <translation>Feeder command %1 (needle %2, rank %3) no longer names needle %5, rank %6 as its %4: %7.</translation>
+    </message>
+    <message>
+        <source>Il comando punto %1 (ago %2, rango %3) non nomina più come %4 l&apos;ago %5, rango %6: %7.</source>
+        <translation>Point command %1 (needle %2, rank %3) no longer names needle %5, rank %6 as its %4: %7.</translation>
+    </message>
+    <message>
+        <source>lì non c&apos;è più il comando</source>
+        <translation>the command there is gone</translation>
+    </message>
+    <message>
+        <source>il comando lì non lo nomina</source>
+        <translation>the command there does not name it</translation>
+    </message>
+    <message>
+        <source>il comando importato lì non lo nomina</source>
+        <translation>the command imported there does not name it</translation>
+    </message>
+    <message>
+        <source>Annulla importazione:</source>
+        <translation>Import undone:</translation>
+    </message>
 </context>
 <context>
     <name>QProjectScsManager</name>

@@ -3730,6 +3730,34 @@ ya no existe: los módulos y los patrones del proyecto no se pueden gestionar. A
         <translation>Los módulos importados no se han escrito en la carpeta de archivo %1:
 %2</translation>
     </message>
+    <message>
+        <source>Importazione passi:</source>
+        <translation>Importación de pasos:</translation>
+    </message>
+    <message>
+        <source>Il comando alimentatore %1 (ago %2, rango %3) non nomina più come %4 l&apos;ago %5, rango %6: %7.</source>
+        <translation>El comando de alimentador %1 (aguja %2, fila %3) ya no nombra como %4 la aguja %5, fila %6: %7.</translation>
+    </message>
+    <message>
+        <source>Il comando punto %1 (ago %2, rango %3) non nomina più come %4 l&apos;ago %5, rango %6: %7.</source>
+        <translation>El comando de punto %1 (aguja %2, fila %3) ya no nombra como %4 la aguja %5, fila %6: %7.</translation>
+    </message>
+    <message>
+        <source>lì non c&apos;è più il comando</source>
+        <translation>allí ya no está el comando</translation>
+    </message>
+    <message>
+        <source>il comando lì non lo nomina</source>
+        <translation>el comando de allí no lo nombra</translation>
+    </message>
+    <message>
+        <source>il comando importato lì non lo nomina</source>
+        <translation>el comando importado allí no lo nombra</translation>
+    </message>
+    <message>
+        <source>Annulla importazione:</source>
+        <translation>Importación deshecha:</translation>
+    </message>
 </context>
 <context>
     <name>QProjectScsManager</name>

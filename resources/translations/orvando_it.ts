@@ -3426,6 +3426,34 @@ non esiste più: i moduli e i pattern del progetto non si possono gestire. Al sa
 %2</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Importazione passi:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Il comando alimentatore %1 (ago %2, rango %3) non nomina più come %4 l&apos;ago %5, rango %6: %7.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Il comando punto %1 (ago %2, rango %3) non nomina più come %4 l&apos;ago %5, rango %6: %7.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>lì non c&apos;è più il comando</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>il comando lì non lo nomina</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>il comando importato lì non lo nomina</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Annulla importazione:</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>QProjectScsManager</name>

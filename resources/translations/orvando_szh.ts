@@ -3712,6 +3712,34 @@ non esiste più: i moduli e i pattern del progetto non si possono gestire. Al sa
         <translation>导入的模块未写入归档文件夹 %1：
 %2</translation>
     </message>
+    <message>
+        <source>Importazione passi:</source>
+        <translation>步骤导入：</translation>
+    </message>
+    <message>
+        <source>Il comando alimentatore %1 (ago %2, rango %3) non nomina più come %4 l&apos;ago %5, rango %6: %7.</source>
+        <translation>送纱器命令 %1（针 %2，行 %3）不再将针 %5、行 %6 指定为%4：%7。</translation>
+    </message>
+    <message>
+        <source>Il comando punto %1 (ago %2, rango %3) non nomina più come %4 l&apos;ago %5, rango %6: %7.</source>
+        <translation>点命令 %1（针 %2，行 %3）不再将针 %5、行 %6 指定为%4：%7。</translation>
+    </message>
+    <message>
+        <source>lì non c&apos;è più il comando</source>
+        <translation>该处的命令已不存在</translation>
+    </message>
+    <message>
+        <source>il comando lì non lo nomina</source>
+        <translation>该处的命令未指定它</translation>
+    </message>
+    <message>
+        <source>il comando importato lì non lo nomina</source>
+        <translation>导入到该处的命令未指定它</translation>
+    </message>
+    <message>
+        <source>Annulla importazione:</source>
+        <translation>导入已撤销：</translation>
+    </message>
 </context>
 <context>
     <name>QProjectScsManager</name>
