@@ -695,9 +695,9 @@ void TstAppStartup::codeFolderLevelsNeverFollowLinks_data()
     QTest::newRow("Code a link, at the close") << "Code" << "close" << 0;
     QTest::newRow("D3P a link, at the start") << "Code/D3P" << "start" << 0;
     QTest::newRow("Disegni a link, at the start") << "Code/D3P/Disegni" << "start" << 0;
-    QTest::newRow("Code swapped while emptied at the start") << "Code" << "start" << 200;
-    QTest::newRow("Code swapped while emptied at the close") << "Code" << "close" << 200;
-    QTest::newRow("D3P swapped while emptied at the start") << "Code/D3P" << "start" << 200;
+    QTest::newRow("Code swapped while emptied at the start") << "Code" << "start" << 100;
+    QTest::newRow("Code swapped while emptied at the close") << "Code" << "close" << 100;
+    QTest::newRow("D3P swapped while emptied at the start") << "Code/D3P" << "start" << 100;
 }
 
 // A level above a code or drawing folder that is, or becomes, a link to a

@@ -540,14 +540,20 @@ void TstArchiveBrowser::deleteNeverFollowsLinks_data()
 {
     QTest::addColumn<QString>("chosen");  // below the archive root
     QTest::addColumn<QString>("swapped"); // what becomes a link while the question is open; "" nothing
+    QTest::addColumn<bool>("inside");     // the link leads into the archive, else to a folder outside it
     QTest::addColumn<bool>("deleted");
-    QTest::newRow("a folder holding a link") << "Uno/Due/Vecchia" << "" << true;
-    QTest::newRow("a link chosen itself") << "Collegata" << "" << true;
-    QTest::newRow("the folder swapped for a link") << "Uno/Due/Vecchia" << "Uno/Due/Vecchia" << true;
-    QTest::newRow("the folder above swapped for a link") << "Uno/Due/Vecchia" << "Uno/Due" << false;
-    QTest::newRow("a folder two levels above swapped") << "Uno/Due/Vecchia" << "Uno" << false;
-    QTest::newRow("a file swapped for a link") << "Uno/Due/Cancellami.ocn" << "Uno/Due/Cancellami.ocn" << true;
-    QTest::newRow("a file's folder swapped for a link") << "Uno/Due/Cancellami.ocn" << "Uno/Due" << false;
+    QTest::newRow("a folder holding a link") << "Uno/Due/Vecchia" << "" << false << true;
+    QTest::newRow("a link chosen itself") << "Collegata" << "" << false << true;
+    QTest::newRow("the folder swapped for a link") << "Uno/Due/Vecchia" << "Uno/Due/Vecchia" << false << true;
+    QTest::newRow("the folder above swapped for a link") << "Uno/Due/Vecchia" << "Uno/Due" << false << false;
+    QTest::newRow("the folder above swapped for a link into the archive")
+        << "Uno/Due/Vecchia" << "Uno/Due" << true << false;
+    QTest::newRow("a folder two levels above swapped") << "Uno/Due/Vecchia" << "Uno" << false << false;
+    QTest::newRow("a file swapped for a link") << "Uno/Due/Cancellami.ocn" << "Uno/Due/Cancellami.ocn" << false
+                                               << true;
+    QTest::newRow("a file's folder swapped for a link") << "Uno/Due/Cancellami.ocn" << "Uno/Due" << false << false;
+    QTest::newRow("a file's folder swapped for a link into the archive")
+        << "Uno/Due/Cancellami.ocn" << "Uno/Due" << true << false;
 }
 
 // Whatever a link on the way leads to stays: inside the folder deleted, at
@@ -559,12 +565,15 @@ void TstArchiveBrowser::deleteNeverFollowsLinks()
 {
     QFETCH(QString, chosen);
     QFETCH(QString, swapped);
+    QFETCH(bool, inside);
     QFETCH(bool, deleted);
-    QTemporaryDir user;
-    QVERIFY(user.isValid());
+    const QString root = links();
+    QTemporaryDir outside;
+    QVERIFY(outside.isValid());
+    // Another folder of the archive, or one of the user's outside it.
+    const QDir user(inside ? root + QStringLiteral("/Altro") : outside.path());
     for (const QString &name : kUserFiles)
         QVERIFY(makeFile(user.filePath(name), name.toUtf8()));
-    const QString root = links();
     for (const QString &name : kUserFiles)
         QVERIFY(makeFile(root + QLatin1Char('/') + name, "archivio"));
     QVERIFY(QFile::link(user.filePath(QStringLiteral("Uno")), root + QStringLiteral("/Uno/Due/Vecchia/a/collegamento")));
@@ -578,6 +587,7 @@ void TstArchiveBrowser::deleteNeverFollowsLinks()
         QFile::remove(root + QStringLiteral("/Collegata"));
         QFile::remove(root + QStringLiteral("/Uno/Due/Vecchia/a/collegamento"));
         QDir(root + QStringLiteral("/Uno")).removeRecursively();
+        QDir(root + QStringLiteral("/Altro")).removeRecursively();
     });
 
     auto dlg = open();

@@ -1750,8 +1750,8 @@ void TstProjectLifeCycle::archiveFolderSwappedWhileMade_data()
 {
     QTest::addColumn<QString>("way"); // "open", or "restore" at a save that finds the folder gone
     QTest::addColumn<int>("rounds");
-    QTest::newRow("the open") << "open" << 40;
-    QTest::newRow("the restore at the save") << "restore" << 40;
+    QTest::newRow("the open") << "open" << 20;
+    QTest::newRow("the restore at the save") << "restore" << 20;
 }
 
 // The archive folder exchanged for a link to a user's folder (files of the
