@@ -9,6 +9,9 @@
 // A file of another system may carry other names: such an archive is read
 // and kept packed, never unpacked, and written back as it came; a name
 // given twice, or a module's name that cannot be unpacked, is refused.
+// Names are not confined further (a name such as ".bashrc" is a file name
+// like any other): unpacked only into the project's own archive folder,
+// through that folder's descriptor, such a file reaches nothing else.
 #include "orvdocglobal.h"
 
 #include <QByteArray>
