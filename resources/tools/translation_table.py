@@ -1733,3 +1733,16 @@ T.update({
 "Importazione passi:": ("Step import:", "Importación de pasos:", "步骤导入："),
 "Annulla importazione:": ("Import undone:", "Importación deshecha:", "导入已撤销："),
 })
+# Folders below an archive root, the machine folder or a concatenation archive reached level by level, never through a link.
+T.update({
+"Il file %1 esiste già nella cartella appena creata: non viene sostituito": ("The file %1 already exists in the folder just made: it is not replaced", "El archivo %1 ya existe en la carpeta recién creada: no se sustituye", "文件 %1 已存在于刚创建的文件夹中：不会被替换"),
+"Impossibile aprire la cartella %1: %2": ("Cannot open the folder %1: %2", "No se puede abrir la carpeta %1: %2", "无法打开文件夹 %1：%2"),
+"La cartella archivio %1 è stata sostituita da un collegamento appena creata: il collegamento non viene seguito e l'archivio del progetto resta nel file.": ("The archive folder %1 was replaced by a link as soon as it was made: the link is not followed and the project's archive stays in the file.", "La carpeta de archivo %1 fue sustituida por un enlace nada más crearse: el enlace no se sigue y el archivo del proyecto permanece en el fichero.", "归档文件夹 %1 刚创建就被替换为链接：不会跟随该链接，项目的归档保留在文件中。"),
+"Impossibile creare la cartella %1: %2": ("Cannot create the folder %1: %2", "No se puede crear la carpeta %1: %2", "无法创建文件夹 %1：%2"),
+"%1 è un collegamento, che non viene seguito": ("%1 is a link, which is not followed", "%1 es un enlace, que no se sigue", "%1 是一个链接，不会被跟随"),
+"al suo posto è comparso nel frattempo qualcos'altro, che resta com'è": ("something else has appeared in its place meanwhile, and is left as it is", "mientras tanto ha aparecido otra cosa en su lugar, que se deja como está", "在此期间其位置上出现了其他内容，将保持原样"),
+"impossibile creare la cartella: %1": ("cannot create the folder: %1", "no se puede crear la carpeta: %1", "无法创建文件夹：%1"),
+"La cartella %1 non è nell'archivio dei concatenati.": ("The folder %1 is not in the concatenation archive.", "La carpeta %1 no está en el archivo de concatenados.", "文件夹 %1 不在串联归档中。"),
+"La cartella %1 è stata sostituita da un collegamento, che non viene seguito: l'operazione non è stata eseguita.": ("The folder %1 has been replaced by a link, which is not followed: the operation was not carried out.", "La carpeta %1 ha sido sustituida por un enlace, que no se sigue: la operación no se ha realizado.", "文件夹 %1 已被替换为链接，不会跟随该链接：操作未执行。"),
+"Impossibile aprire la cartella %1:\n%2": ("Cannot open the folder %1:\n%2", "No se puede abrir la carpeta %1:\n%2", "无法打开文件夹 %1：\n%2"),
+})

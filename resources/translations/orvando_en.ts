@@ -1187,6 +1187,20 @@ Scegliere un nome senza punti.</source>
         <translation>The name %1 holds a dot before %2: the concatenation&apos;s program takes only the name before the first dot (%3), the same as the concatenation %3%2.
 Choose a name without dots.</translation>
     </message>
+    <message>
+        <source>La cartella %1 non è nell&apos;archivio dei concatenati.</source>
+        <translation>The folder %1 is not in the concatenation archive.</translation>
+    </message>
+    <message>
+        <source>La cartella %1 è stata sostituita da un collegamento, che non viene seguito: l&apos;operazione non è stata eseguita.</source>
+        <translation>The folder %1 has been replaced by a link, which is not followed: the operation was not carried out.</translation>
+    </message>
+    <message>
+        <source>Impossibile aprire la cartella %1:
+%2</source>
+        <translation>Cannot open the folder %1:
+%2</translation>
+    </message>
 </context>
 <context>
     <name>QDlgToolSwitchColor</name>
@@ -3516,6 +3530,18 @@ no longer exists: the project&apos;s modules and patterns cannot be managed. Whe
     <message>
         <source>Il progetto &apos;%1&apos; non è stato salvato dopo la codifica: la modalità della sua ultima codifica (Comandi Liberi o normale) è cambiata e resta da salvare.</source>
         <translation>The project &apos;%1&apos; was not saved after the coding: the mode of its last coding (Free Commands or normal) has changed and is still to be saved.</translation>
+    </message>
+    <message>
+        <source>%1 è un collegamento, che non viene seguito</source>
+        <translation>%1 is a link, which is not followed</translation>
+    </message>
+    <message>
+        <source>al suo posto è comparso nel frattempo qualcos&apos;altro, che resta com&apos;è</source>
+        <translation>something else has appeared in its place meanwhile, and is left as it is</translation>
+    </message>
+    <message>
+        <source>impossibile creare la cartella: %1</source>
+        <translation>cannot create the folder: %1</translation>
     </message>
 </context>
 <context>

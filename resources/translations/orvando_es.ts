@@ -1188,6 +1188,20 @@ Scegliere un nome senza punti.</source>
         <translation>El nombre %1 contiene un punto antes de %2: el programa del concatenado toma solo el nombre que precede al primer punto (%3), el mismo que el del concatenado %3%2.
 Elija un nombre sin puntos.</translation>
     </message>
+    <message>
+        <source>La cartella %1 non è nell&apos;archivio dei concatenati.</source>
+        <translation>La carpeta %1 no está en el archivo de concatenados.</translation>
+    </message>
+    <message>
+        <source>La cartella %1 è stata sostituita da un collegamento, che non viene seguito: l&apos;operazione non è stata eseguita.</source>
+        <translation>La carpeta %1 ha sido sustituida por un enlace, que no se sigue: la operación no se ha realizado.</translation>
+    </message>
+    <message>
+        <source>Impossibile aprire la cartella %1:
+%2</source>
+        <translation>No se puede abrir la carpeta %1:
+%2</translation>
+    </message>
 </context>
 <context>
     <name>QDlgToolSwitchColor</name>
@@ -3519,6 +3533,18 @@ ya no existe: los módulos y los patrones del proyecto no se pueden gestionar. A
     <message>
         <source>Il progetto &apos;%1&apos; non è stato salvato dopo la codifica: la modalità della sua ultima codifica (Comandi Liberi o normale) è cambiata e resta da salvare.</source>
         <translation>El proyecto &apos;%1&apos; no se ha guardado después de la codificación: el modo de su última codificación (comandos libres o normal) ha cambiado y queda por guardar.</translation>
+    </message>
+    <message>
+        <source>%1 è un collegamento, che non viene seguito</source>
+        <translation>%1 es un enlace, que no se sigue</translation>
+    </message>
+    <message>
+        <source>al suo posto è comparso nel frattempo qualcos&apos;altro, che resta com&apos;è</source>
+        <translation>mientras tanto ha aparecido otra cosa en su lugar, que se deja como está</translation>
+    </message>
+    <message>
+        <source>impossibile creare la cartella: %1</source>
+        <translation>no se puede crear la carpeta: %1</translation>
     </message>
 </context>
 <context>

@@ -1105,6 +1105,19 @@ la riga %2 nomina &quot;%3&quot;, che non è il nome di un progetto dell&apos;ar
 Scegliere un nome senza punti.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>La cartella %1 non è nell&apos;archivio dei concatenati.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>La cartella %1 è stata sostituita da un collegamento, che non viene seguito: l&apos;operazione non è stata eseguita.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Impossibile aprire la cartella %1:
+%2</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>QDlgToolSwitchColor</name>
@@ -3221,6 +3234,18 @@ non esiste più: i moduli e i pattern del progetto non si possono gestire. Al sa
     </message>
     <message>
         <source>Il progetto &apos;%1&apos; non è stato salvato dopo la codifica: la modalità della sua ultima codifica (Comandi Liberi o normale) è cambiata e resta da salvare.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 è un collegamento, che non viene seguito</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>al suo posto è comparso nel frattempo qualcos&apos;altro, che resta com&apos;è</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>impossibile creare la cartella: %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

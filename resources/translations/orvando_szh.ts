@@ -1187,6 +1187,20 @@ Scegliere un nome senza punti.</source>
         <translation>名称 %1 在 %2 之前含有一个点：串联的程序只取第一个点之前的名称（%3），与串联 %3%2 的相同。
 请选择不含点的名称。</translation>
     </message>
+    <message>
+        <source>La cartella %1 non è nell&apos;archivio dei concatenati.</source>
+        <translation>文件夹 %1 不在串联归档中。</translation>
+    </message>
+    <message>
+        <source>La cartella %1 è stata sostituita da un collegamento, che non viene seguito: l&apos;operazione non è stata eseguita.</source>
+        <translation>文件夹 %1 已被替换为链接，不会跟随该链接：操作未执行。</translation>
+    </message>
+    <message>
+        <source>Impossibile aprire la cartella %1:
+%2</source>
+        <translation>无法打开文件夹 %1：
+%2</translation>
+    </message>
 </context>
 <context>
     <name>QDlgToolSwitchColor</name>
@@ -3501,6 +3515,18 @@ non esiste più: i moduli e i pattern del progetto non si possono gestire. Al sa
     <message>
         <source>Il progetto &apos;%1&apos; non è stato salvato dopo la codifica: la modalità della sua ultima codifica (Comandi Liberi o normale) è cambiata e resta da salvare.</source>
         <translation>编码后项目“%1”未保存：其上次编码的模式（自由命令或普通）已更改，仍需保存。</translation>
+    </message>
+    <message>
+        <source>%1 è un collegamento, che non viene seguito</source>
+        <translation>%1 是一个链接，不会被跟随</translation>
+    </message>
+    <message>
+        <source>al suo posto è comparso nel frattempo qualcos&apos;altro, che resta com&apos;è</source>
+        <translation>在此期间其位置上出现了其他内容，将保持原样</translation>
+    </message>
+    <message>
+        <source>impossibile creare la cartella: %1</source>
+        <translation>无法创建文件夹：%1</translation>
     </message>
 </context>
 <context>
