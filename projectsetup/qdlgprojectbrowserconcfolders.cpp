@@ -128,6 +128,7 @@ void QDlgProjectBrowserConc::onClickedButRename()
     QString name;
     if (!askFolderName(tr("Rinomina Cartella"), oldName, &name))
         return;
+    // A folder gone since the click is said, not passed over in silence.
     if (!info.isDir() && !info.isSymLink()) {
         showError(tr("La cartella %1 non esiste più.").arg(QDir::toNativeSeparators(folder)));
         return;
@@ -145,6 +146,9 @@ void QDlgProjectBrowserConc::onClickedButRename()
         warn(tr("Attenzione!\nEsiste già una cartella con questo nome!"));
         return;
     }
+    // One rename of the folder, not its contents moved one by one into a
+    // new folder and the old one deleted: a failure leaves nothing half
+    // moved, and the files keep their own dates and links.
     if (!parent.rename(oldName, name)) {
         warn(tr("Operazione di Rinomina directory fallita"));
         return;
