@@ -101,6 +101,14 @@ bool QProjectChildWindow::createNewSize(const QString &name, int newDiameter, in
     QApplication::restoreOverrideCursor();
     if (ok && !project->scsIsModeControl())
         project->setProtectedMode(true);
+    // The derivation's own changes of the drawing are no edit of the user's:
+    // the derived project is written as the source was, clean (the command
+    // is offered only so), its status and revision kept, as new dimensions
+    // are written.
+    if (ok) {
+        m_bModified = false;
+        m_nModificationKinds = 0;
+    }
     // A half-derived project is never left open under the source's name:
     // Save would write it over the source.
     bool restored = false;
