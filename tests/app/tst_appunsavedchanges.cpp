@@ -12,14 +12,17 @@
 // whose write failed; "Salva", "Salva con nome" and the close's "Salva"
 // with the shifted view, writes that fail and succeed; a "Salva" and a
 // "Salva con nome" that fail; "Salva con nome" under SCS control answered
-// No, whose write failed. The codification (whose save of its mark is a
-// write) and the new size are not offered while anything is unsaved: every
-// row checks that before its way.
+// No, whose write failed; the codification's save of the mark of its last
+// codification, failed and written. The codification and the new size are
+// not offered while anything is unsaved: every row checks that before its
+// way, so the codification's rows have the mark as their only change.
 
 #include "support/demowindow.h"
 #include "support/mainwindowfixture.h"
+#include "support/programfolder.h"
 #include "support/readonlyfolder.h"
 
+#include "core/qimuvoshell.h"
 #include "core/qorvandoprompt.h"
 #include "drawingview/qprojectview.h"
 #include "graphictools/qdlgchangedocsize.h"
@@ -34,6 +37,7 @@
 #include "qorvandodoc.h"
 #include "qorvandomainwindow.h"
 #include "qorvandomessagebox.h"
+#include "qorvandoregistry.h"
 #include "qorvextmodal.h"
 #include "qprojectarchive.h"
 #include "qprojectdoc.h"
@@ -137,15 +141,26 @@ private:
 void TstAppUnsavedChanges::initTestCase()
 {
     QVERIFY(m_demo.start());
+    // The shell program the codification asks, in the machine folder.
+    const QString shellFolder =
+        QOrvandoRegistry().getMachinePath() + QOrvandoCom::appExeFolder() + QOrvandoCom::appExeMshellFolder();
+    const QString shell = testsupport::programPath(QOrvandoCom::muvoraShellProcess());
+    QVERIFY(QDir().mkpath(shellFolder));
+    QFile::remove(shellFolder + QLatin1Char('/') + QOrvandoCom::muvoraShellProcess());
+    QVERIFY2(QFile::copy(shell, shellFolder + QLatin1Char('/') + QOrvandoCom::muvoraShellProcess()), qPrintable(shell));
     m_file = QFileInfo(m_demo.file()).absolutePath() + QStringLiteral("/Prova85.orv");
     QVERIFY(m_templates.isValid());
     QProjectDoc demo;
     QVERIFY(QOrvandoDoc::loadProjectFile(m_demo.file(), demo));
-    const QList<QPair<const char *, bool>> modes{{"plain", false}, {"plain", true}, {"protected", false}, {"scs", true}};
+    const QList<QPair<const char *, bool>> modes{
+        {"plain", false}, {"plain", true}, {"protected", false}, {"scs", true}, {"coded", false}};
     for (const auto &[mode, scs] : modes) {
         {
             QProjectDoc doc(demo);
-            if (QLatin1String(mode) != QLatin1String("plain") || scs) {
+            // Last codified in free-command mode.
+            if (QLatin1String(mode) == QLatin1String("coded"))
+                doc.setFreeCmdCoded(true);
+            else if (QLatin1String(mode) != QLatin1String("plain") || scs) {
                 // As a machine's acquisition leaves it, or the user protected
                 // it and saved.
                 QProjectScs *data = doc.refScs();
@@ -194,6 +209,7 @@ void TstAppUnsavedChanges::cleanup()
     QDlgOpzioniMod::setTestHook(nullptr);
     QDlgChangeDocSize::setTestHook(nullptr);
     QOrvExtTestHook<QDlgGrhOptChangeDim>::set({});
+    QProjectChildWindow::setFolderChooser({});
     closeActive();
     QOrvandoPrompt::setTestHook([](const QOrvandoPromptRequest &) { return QVariant(); });
 }
@@ -245,7 +261,8 @@ bool TstAppUnsavedChanges::makeChange(const QString &kind)
 {
     QProjectChildWindow *w = active();
     QProjectDoc *project = w->projectDoc();
-    if (kind == QLatin1String("none"))
+    // The codification's mark is changed by the way itself.
+    if (kind == QLatin1String("none") || kind == QLatin1String("codified mark"))
         return true;
     if (kind == QLatin1String("drawing")) {
         // Under SCS control the question before the first edit goes on.
@@ -323,6 +340,8 @@ bool TstAppUnsavedChanges::holds(QProjectDoc &doc, const QString &kind)
         return doc.refSkel()->refItem(1, m_clusters.first, m_clusters.second) != nullptr;
     if (kind == QLatin1String("SCS zone"))
         return doc.refScs()->hasZone(QProjectScs::ScsDraw, m_clusters.first);
+    if (kind == QLatin1String("codified mark"))
+        return !doc.isFreeCmdCoded(); // codified normally last
     return true;
 }
 
@@ -376,6 +395,10 @@ void TstAppUnsavedChanges::keptUnlessWritten_data()
          {"none", "drawing", "memo", "module", "SCS zone"});
     // The same in free-command mode: its work copy and backup too.
     rows("Salva con nome under SCS control answered No in free mode, write failed", "scs", {"none"});
+    // A project last codified in free-command mode, codified normally: the
+    // mark changes and is saved at once.
+    rows("codify's save of its mark, write failed", "coded", {"codified mark"});
+    rows("codify's save of its mark, written", "coded", {"codified mark"});
 }
 
 void TstAppUnsavedChanges::keptUnlessWritten()
@@ -426,7 +449,7 @@ void TstAppUnsavedChanges::keptUnlessWritten()
     }
     const bool modifiedBefore = w->isModified();
     const int kindsBefore = w->modificationKinds();
-    QCOMPARE(modifiedBefore, kind != QLatin1String("none") || protectAfter);
+    QCOMPARE(modifiedBefore, (kind != QLatin1String("none") && kind != QLatin1String("codified mark")) || protectAfter);
     if (modifiedBefore) {
         // Nothing that saves without asking, or that needs the project
         // saved, is offered now.
@@ -545,6 +568,30 @@ void TstAppUnsavedChanges::keptUnlessWritten()
             QCOMPARE(w->isModified(), modifiedBefore);
             QCOMPARE(w->modificationKinds(), kindsBefore);
         }
+    } else if (way.startsWith(QLatin1String("codify's save"))) {
+        written = !way.contains(QLatin1String("failed"));
+        QVERIFY(w->projectDoc()->isFreeCmdCoded());
+        const QString hdd = m_templates.filePath(QStringLiteral("hdd"));
+        QVERIFY(QDir().mkpath(hdd));
+        QProjectChildWindow::setFolderChooser([hdd](const QString &) { return hdd; });
+        main()->updateMenus(true);
+        QAction *codify = main()->actionByText(QStringLiteral("Codifica per &Hdd"));
+        QVERIFY(codify && codify->isEnabled());
+        if (!written)
+            QVERIFY2(lockFolder(), qPrintable(readOnly->error()));
+        codify->trigger();
+        readOnly.reset();
+        // The shell program to its end, as the processing timer polls it.
+        for (int i = 0; i < 100 && w->isCodifying(); ++i) {
+            main()->muvoShell()->waitForFinished(20000);
+            w->pollCodeServer();
+        }
+        QVERIFY(!w->isCodifying());
+        QVERIFY(!w->projectDoc()->isFreeCmdCoded());
+        QCOMPARE(w->isModified(), !written);
+        if (!written)
+            QVERIFY2(said().contains(QStringLiteral("non è stato salvato dopo la codifica")), qPrintable(said()));
+        QDir(hdd).removeRecursively();
     } else if (way == QLatin1String("Salva, write failed")) {
         QVERIFY2(lockFolder(), qPrintable(readOnly->error()));
         main()->save();
@@ -579,8 +626,10 @@ void TstAppUnsavedChanges::keptUnlessWritten()
     QProjectDoc back;
     QVERIFY(QOrvandoDoc::loadProjectFile(m_file, back));
     QVERIFY2(holds(back, kind), qPrintable(kind));
+    // The codification's mark alone is no edit of the drawing's: it is
+    // written without a new revision.
     if (written)
-        QCOMPARE(back.projectRevision(), revision + 1);
+        QCOMPARE(back.projectRevision(), revision + (kind == QLatin1String("codified mark") ? 0 : 1));
 }
 
 QTEST_MAIN(TstAppUnsavedChanges)
