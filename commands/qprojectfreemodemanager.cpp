@@ -585,6 +585,7 @@ QString QProjectFreeModeManager::restoreArchiveFolder() const
         if (entry.isSymLink() || !entry.isFile() || kept.contains(entry.fileName()))
             continue;
         QFile file(entry.filePath());
+        // file-act: a file made in free mode in the project's own archive folder; links are skipped
         if (!file.remove())
             failed << QStringLiteral("%1: %2").arg(entry.fileName(), file.errorString());
     }

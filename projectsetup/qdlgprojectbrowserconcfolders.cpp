@@ -105,6 +105,7 @@ void QDlgProjectBrowserConc::onClickedButFolder()
             warn(tr("Attenzione!\nEsiste già una cartella con questo nome!"));
             continue;
         }
+        // file-act: a new empty folder the user names in the concatenation archive
         if (!QDir(folder).mkdir(name))
             showError(tr("Impossibile creare la cartella %1.").arg(QDir::toNativeSeparators(path)));
         // The tree follows no changes by itself.
@@ -145,6 +146,7 @@ void QDlgProjectBrowserConc::onClickedButRename()
         warn(tr("Attenzione!\nEsiste già una cartella con questo nome!"));
         return;
     }
+    // file-act: the folder the user renames in the concatenation archive, never over another
     if (!parent.rename(oldName, name)) {
         warn(tr("Operazione di Rinomina directory fallita"));
         return;
@@ -168,6 +170,7 @@ void QDlgProjectBrowserConc::onClickedButCancel()
         QFile f(file);
         if (!isInLinkArchive(file))
             showError(tr("Il file %1 non è nell'archivio dei concatenati.").arg(QDir::toNativeSeparators(file)));
+        // file-act: the concatenation file the user chose to delete, in the concatenation archive
         else if (!f.remove())
             showError(tr("Impossibile eliminare %1:\n%2").arg(QDir::toNativeSeparators(file), f.errorString()));
         m_linkModel.refresh(file);

@@ -352,6 +352,7 @@ bool QProjectChildWindow::askSaveFileName(const QString &caption, const QString 
         bool plain = true;
         for (const QString &part : {cfgPart, gaugePart, diamPart})
             plain = plain && part.startsWith(QLatin1Char('/')) && QOrvandoCom::isSafePathName(part.mid(1));
+        // file-act: empty folders proposed in the user's projects folder; nothing is replaced or removed
         if (plain && (QFileInfo(folder).isDir() || QDir().mkpath(folder)))
             start = folder + QLatin1Char('/') + userFriendlyCurrentFile();
         else
@@ -435,6 +436,7 @@ void QProjectChildWindow::renameProjectArchive()
     // The lock goes with the folder: the new one is held before the folder
     // moves, the old one let go after.
     std::unique_ptr<QLockHandle> lock = QProjectDoc::lockArchFolder(target);
+    // file-act: the project's own archive folder, renamed under the archive root with the new name's lock held
     if (!lock || !QDir().rename(old, target)) {
         QProjectDoc::releaseArchLock(std::move(lock));
         return; // the project keeps its folder, and its lock
@@ -511,6 +513,7 @@ bool QProjectChildWindow::restoreArchiveFolder(const QString &source, QString *w
     QProjectDoc disk;
     if (!source.isEmpty() && !QOrvandoDoc::loadProjectFile(source, disk, why))
         return false;
+    // file-act: the project's own archive folder under the archive root, made again empty
     if (!QDir().mkpath(folder)) {
         *why = tr("impossibile creare la cartella");
         return false;

@@ -85,6 +85,7 @@ bool QProjectChildWindow::printPage(QPrinter *printer)
     // one where it dangles). The page goes into a new file of a folder of
     // our own first, and the one writer puts it in place, replacing a link
     // as every other export does.
+    // file-act: a private folder of our own (mode 0700, a name nobody else can take)
     QTemporaryDir staging;
     const QString staged = staging.filePath(QStringLiteral("stampa.pdf"));
     QString why;

@@ -48,6 +48,7 @@ QLockHandle::~QLockHandle()
     // (removed by hand, taken by another program since) is left alone.
     const QByteArray name = QFile::encodeName(m_name);
     if (sameFile(m_folder, name, m_dev, m_ino))
+        // file-act: the lock file this handle made, relative to its folder, while still that file
         ::unlinkat(m_folder.fd(), name.constData(), 0);
     ::close(m_fd);
 #else
@@ -80,6 +81,7 @@ std::unique_ptr<QLockHandle> QLockHandle::create(const Folder &folder, const QSt
     }
 #ifdef Q_OS_UNIX
     const QByteArray name = QFile::encodeName(entry);
+    // file-act: the lock file, made exclusively relative to the folder opened once, following no link
     const int fd = ::openat(folder.fd(), name.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (fd < 0) {
         if (error)
@@ -92,6 +94,7 @@ std::unique_ptr<QLockHandle> QLockHandle::create(const Folder &folder, const QSt
         || ::write(fd, record.constData(), size_t(record.size())) != ssize_t(record.size())) {
         if (error)
             *error = errno ? errno : EIO;
+        // file-act: the lock file just made here, that could not be locked
         ::unlinkat(folder.fd(), name.constData(), 0);
         ::close(fd);
         return nullptr;

@@ -227,6 +227,7 @@ bool QUnheldLock::removeLooked(const Folder &folder, const QString &entry, const
                          && ::flock(fd, LOCK_EX | LOCK_NB) == 0
                          && ::fstatat(folder.fd(), name.constData(), &now, AT_SYMLINK_NOFOLLOW) == 0
                          && now.st_dev == st.st_dev && now.st_ino == st.st_ino
+                         // file-act: a lock file nobody holds, relative to its folder, still the file judged
                          && ::unlinkat(folder.fd(), name.constData(), 0) == 0;
     ::close(fd);
     return removed;

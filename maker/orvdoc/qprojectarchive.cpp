@@ -214,6 +214,7 @@ bool QProjectArchive::extractFiles(const QString &folder, QString *error) const
     if (folder.isEmpty()) {
         if (!m_files.isEmpty())
             note(tr("Impossibile estrarre l'archivio del progetto: cartella mancante"));
+    // file-act: the project's own archive folder, made empty when missing
     } else if (!QDir(folder).exists() && !QDir().mkpath(folder)) {
         note(tr("Impossibile creare la cartella %1").arg(QDir::toNativeSeparators(QDir::cleanPath(folder))));
     } else if (!withinBounds()) {

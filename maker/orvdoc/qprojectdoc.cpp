@@ -198,6 +198,7 @@ bool QProjectDoc::createProjArch(const QString &projectPath, const QString &arch
     const QString root = archRoot.isEmpty() ? defaultArchRoot() : archRoot;
     if (root.isEmpty())
         return fail(tr("Nessuna cartella macchina: la cartella archivio del progetto non può essere creata"));
+    // file-act: the archive root in the machine folder, made when missing
     if (!QDir().mkpath(root))
         return fail(tr("Impossibile creare la cartella %1").arg(QDir::toNativeSeparators(root)));
     QString name = QFileInfo(projectPath).fileName();
@@ -218,6 +219,7 @@ bool QProjectDoc::createProjArch(const QString &projectPath, const QString &arch
         std::unique_ptr<QLockHandle> held = lockArchFolder(dir.filePath(folder), &heldElsewhere, numbers);
         if (heldElsewhere || dir.exists(folder))
             continue;
+        // file-act: a new archive folder of the project's under the archive root, its lock taken first
         if (!dir.mkdir(folder))
             return fail(tr("Impossibile creare la cartella %1").arg(QDir::toNativeSeparators(dir.filePath(folder))));
         QString why;
