@@ -3517,6 +3517,10 @@ no longer exists: the project&apos;s modules and patterns cannot be managed. Whe
         <source>Il progetto &apos;%1&apos; non è stato salvato dopo la codifica: la modalità della sua ultima codifica (Comandi Liberi o normale) è cambiata e resta da salvare.</source>
         <translation>The project &apos;%1&apos; was not saved after the coding: the mode of its last coding (Free Commands or normal) has changed and is still to be saved.</translation>
     </message>
+    <message>
+        <source>Stampa non riuscita: %1</source>
+        <translation>Printing failed: %1</translation>
+    </message>
 </context>
 <context>
     <name>QProjectChildWindowClass</name>

@@ -3520,6 +3520,10 @@ ya no existe: los módulos y los patrones del proyecto no se pueden gestionar. A
         <source>Il progetto &apos;%1&apos; non è stato salvato dopo la codifica: la modalità della sua ultima codifica (Comandi Liberi o normale) è cambiata e resta da salvare.</source>
         <translation>El proyecto &apos;%1&apos; no se ha guardado después de la codificación: el modo de su última codificación (comandos libres o normal) ha cambiado y queda por guardar.</translation>
     </message>
+    <message>
+        <source>Stampa non riuscita: %1</source>
+        <translation>La impresión ha fallado: %1</translation>
+    </message>
 </context>
 <context>
     <name>QProjectChildWindowClass</name>

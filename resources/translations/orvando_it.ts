@@ -3223,6 +3223,10 @@ non esiste più: i moduli e i pattern del progetto non si possono gestire. Al sa
         <source>Il progetto &apos;%1&apos; non è stato salvato dopo la codifica: la modalità della sua ultima codifica (Comandi Liberi o normale) è cambiata e resta da salvare.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Stampa non riuscita: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>QProjectChildWindowClass</name>

@@ -3502,6 +3502,10 @@ non esiste più: i moduli e i pattern del progetto non si possono gestire. Al sa
         <source>Il progetto &apos;%1&apos; non è stato salvato dopo la codifica: la modalità della sua ultima codifica (Comandi Liberi o normale) è cambiata e resta da salvare.</source>
         <translation>编码后项目“%1”未保存：其上次编码的模式（自由命令或普通）已更改，仍需保存。</translation>
     </message>
+    <message>
+        <source>Stampa non riuscita: %1</source>
+        <translation>打印失败：%1</translation>
+    </message>
 </context>
 <context>
     <name>QProjectChildWindowClass</name>
