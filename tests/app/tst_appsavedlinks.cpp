@@ -498,6 +498,8 @@ void TstAppSavedLinks::projectFolderMadeALink()
     const bool once = rounds == 0;
     int touched = 0;
     int saved = 0;
+    int lockMade = 0;  // a lock file left in the user's folder
+    int bytesLeft = 0; // the project's bytes there, in a new file or over one of the user's
     for (int round = 0; round < qMax(1, rounds); ++round) {
         const QString base = QStringLiteral("Mio%1").arg(round);
         const QString name = folder + QLatin1Char('/') + base + QStringLiteral(".orv");
@@ -538,13 +540,26 @@ void TstAppSavedLinks::projectFolderMadeALink()
         }
         if (m_demo.active() && !m_demo.active()->isModified())
             ++saved;
-        if (userState() != before)
+        const QStringList after = userState();
+        if (after != before)
             ++touched;
+        bool lock = false;
+        bool bytes = false;
+        for (const QString &entry : after) {
+            if (before.contains(entry))
+                continue;
+            if (entry.section(QLatin1Char('='), 0, 0).endsWith(QStringLiteral(".lck")))
+                lock = true;
+            else
+                bytes = true;
+        }
+        lockMade += lock ? 1 : 0;
+        bytesLeft += bytes ? 1 : 0;
         closeActive();
         QVERIFY(QDir(user).removeRecursively() && QDir().mkpath(user));
     }
-    qInfo("%d of %d saves written, %d left a file in the user's folder or changed one", saved, qMax(1, rounds),
-          touched);
+    qInfo("%d of %d saves written; in the user's folder: %d changed, %d a lock made, %d the project's bytes left",
+          saved, qMax(1, rounds), touched, lockMade, bytesLeft);
     QCOMPARE(touched, 0);
     if (once)
         QCOMPARE(saved, 1);
