@@ -31,6 +31,7 @@
 #include "qdlgfreemodedocexport.h"
 #include "qdlgfreemodedocimport.h"
 #include "qdlgrepositorybrowser.h"
+#include "qfolderhandle.h"
 #include "qfreecommandguard.h"
 #include "qfreemodedoc.h"
 #include "qmaccommand.h"
@@ -47,6 +48,8 @@
 
 #include <QDir>
 #include <QFile>
+
+#include <cerrno>
 #include <QFileInfo>
 #include <QSet>
 
@@ -353,6 +356,7 @@ bool QProjectFreeModeManager::exportFreeModeDoc()
     const QString repository = QOrvandoRegistry().getRepositoryPath();
     QString start =
         QOrvandoCom::makeConfigGaugeDiamPath(repository, info->getNameCfg(), info->getGauge(), info->getDiameter());
+    // file-act: empty folders proposed in the user's repository folder; nothing is replaced or removed
     if (!QDir(start).exists() && !QDir().mkpath(start))
         start = repository;
 
@@ -1618,12 +1622,19 @@ void QProjectFreeModeManager::dropUndoneModules()
     if (m_undoneModules.isEmpty() || !project)
         return;
     const QString folder = project->getProjArchDir();
+    // Through the descriptor of the archive folder, its own name not
+    // followed: by path, the folder's name made a link to a user's folder
+    // lost that folder's files of the same names. Not opened for being such
+    // a link, they stay to go at the next OK.
+    const QFolderHandle archive = QFolderHandle::open(folder);
+    if (!archive.isOpen() && !folder.isEmpty() && archive.error() != ENOENT)
+        return;
+    QList<QFolderHandle::Entry> entries;
+    archive.entries(&entries);
     const QSet<QString> named = namedModules(*project->refFreeMode());
-    for (const QString &name : std::as_const(m_undoneModules)) {
-        const QFileInfo file(folder + QLatin1Char('/') + name);
-        if (!folder.isEmpty() && !named.contains(name) && file.isFile() && !file.isSymLink())
-            QFile::remove(file.filePath());
-    }
+    for (const QFolderHandle::Entry &entry : std::as_const(entries))
+        if (entry.kind == QFolderHandle::eKindFile && m_undoneModules.contains(entry.name) && !named.contains(entry.name))
+            archive.removeFile(entry.name);
     m_undoneModules.clear();
 }
 

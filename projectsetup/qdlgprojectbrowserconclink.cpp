@@ -327,6 +327,7 @@ QString QDlgProjectBrowserConc::SaveLinkFile(const QString &fileName)
     const QString folder = QOrvandoCom::makeConfigGaugeDiamPath(root, m_ui.edrConcMachCfg->text(),
                                                                 m_ui.edrConcGauge->text().toInt(),
                                                                 m_ui.edrConcDiam->text().toInt());
+    // file-act: empty folders proposed in the user's concatenation folder; nothing is replaced or removed
     const QString start = QDir().mkpath(folder) ? folder : root;
     m_linkModel.refresh(folder);
     const QString startPath = start + QLatin1Char('/') + fileName;

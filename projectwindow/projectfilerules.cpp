@@ -7,6 +7,7 @@
 #include "qnamedplaces.h"
 #include "qorvandocom.h"
 #include "qorvandomessagebox.h"
+#include "qorvandoregularfile.h"
 #include "qprojectarchive.h"
 #include "qprojectdoc.h"
 #include "qprojectfreemode.h"
@@ -119,7 +120,11 @@ NameCheck checkSaveName(const QString &path, bool allowSameName, const QString &
     c = checkFileName(fileName);
     if (c.result != eNameOk)
         return c;
-    if (!allowSameName && path == projectPath)
+    // The project's own file is judged by the file, not by the name it was
+    // opened under: opened through a link, its real name (or another link
+    // to it) passed the name comparison, and a new size replaced the project
+    // it was derived from.
+    if (!allowSameName && (path == projectPath || QOrvandoRegularFile::isSameFile(path, projectPath)))
         c.result = eNameSameAsProject;
     // A link is refused: "esiste già" named the link while the file the user
     // took it for lies elsewhere (the writer would replace the link, not

@@ -40,7 +40,7 @@ enum eNameCheck {
     eNameInvalidChars,     // one or more of the invalid characters
     eNameControlChars,     // a control, text-direction or line-end character
     eNameIllegalLanguage,  // outside Latin-1, or a "?"
-    eNameSameAsProject,    // the project's own file where that is refused
+    eNameSameAsProject,    // the project's own file (by name, or the same file under another) where that is refused
     eNameLink              // a link (to a file or dangling), not the one the project was opened through
 };
 struct NameCheck

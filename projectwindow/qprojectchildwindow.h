@@ -410,6 +410,8 @@ public:
     void printPreviewImage(QPainter *painter, int top);
 
 private:
+    // The page painted on printer; shown names it in a failure.
+    bool paintPage(QPrinter *printer, const QString &shown);
     // What the last page painted for the print preview came to.
     bool m_bLastPagePrinted = false;
 

@@ -546,6 +546,7 @@ void QProjectChildWindow::exportDisDevices()
                            + QOrvandoCom::machineCodeDisFolderSlSr() + fileName;
     const QString copy = QOrvandoCom::machineD3pDir() + QOrvandoCom::machineD3pDisegniDevDir() + QLatin1Char('/')
                          + fileName;
+    // file-act: the machine's device-drawing folder, made empty when missing; the copy goes through the writer
     QDir().mkpath(QFileInfo(copy).absolutePath());
     // A copy that failed is not sent: the machine would take an older one.
     QString why;

@@ -247,7 +247,9 @@ bool QProjectChildWindow::save()
     const bool noFile = m_bUntitled || (m_pFileLock && m_pFileLock->path().isEmpty());
     bool untitled = noFile;
     const bool wasReadOnly = m_pFileLock && m_pFileLock->isReadOnly();
-    if (!m_pFileLock || !m_pFileLock->save(untitled))
+    // The lock stands for the file the save replaces: the link the project
+    // was opened through, led elsewhere since, is written itself.
+    if (!m_pFileLock || !m_pFileLock->save(untitled, m_pDoc->writtenName(m_strCurrentFile)))
         return false;
     // A project the lock keeps read-only is saved under a new name, as one
     // without a file is, but keeps its file: taken for one without a file
@@ -393,6 +395,7 @@ bool QProjectChildWindow::askSaveFileName(const QString &caption, const QString 
         bool plain = true;
         for (const QString &part : {cfgPart, gaugePart, diamPart})
             plain = plain && part.startsWith(QLatin1Char('/')) && QOrvandoCom::isSafePathName(part.mid(1));
+        // file-act: empty folders proposed in the user's projects folder; nothing is replaced or removed
         if (plain && (QFileInfo(folder).isDir() || QDir().mkpath(folder)))
             start = folder + QLatin1Char('/') + userFriendlyCurrentFile();
         else
@@ -442,12 +445,7 @@ void QProjectChildWindow::reportLockRefused(const QString &path)
     }
     // Nobody holds it: the folder refused the lock file. Its reason is the
     // one the user needs (a folder that cannot be written, a full disk).
-    QString reason;
-    QFile probe(QFileSharing::lockFilePath(path));
-    if (!probe.open(QIODevice::WriteOnly | QIODevice::NewOnly))
-        reason = probe.errorString();
-    else
-        probe.remove();
+    QString reason = m_pFileLock ? m_pFileLock->folderRefusalText() : QString();
     if (reason.isEmpty())
         reason = tr("il file di blocco non può essere creato nella cartella");
     QOrvandoPrompt::message(m_pMainWidget, QMessageBox::Critical, tr("Errore"),
@@ -684,7 +682,13 @@ bool QProjectChildWindow::writeProject(const QString &fileName)
     project->updateMapPatCol(m_pImage->getHistogram(0));
     project->discardScsZone();
 
-    const bool written = packed && m_pDoc->saveProject(fileName);
+    // Written into the folder its lock lies in, opened once when the lock
+    // was taken: by the folder's name the write followed it where it was
+    // swapped for a link meanwhile, and left the project and a lock in a
+    // folder of someone else's.
+    const QOrvandoFileWriter::Folder folder =
+        m_pFileLock ? m_pFileLock->folderFor(m_pDoc->writtenName(fileName)) : QOrvandoFileWriter::Folder();
+    const bool written = packed && m_pDoc->saveProject(fileName, folder);
     if (status)
         status->clearMessage();
     if (!written) {

@@ -1389,6 +1389,7 @@ T.update({
 "Macchina: %1  -  Cadute: %2  -  Finezza: %3  -  Diametro: %4": ("Machine: %1  -  Feeds: %2  -  Gauge: %3  -  Diameter: %4", "Máquina: %1  -  Caídas: %2  -  Galga: %3  -  Diámetro: %4", "机器：%1  -  路数：%2  -  针距：%3  -  直径：%4"),
 "Progetto: %1  -  Aghi: %2  -  Ranghi: %3  -  Piano: %4": ("Project: %1  -  Needles: %2  -  Ranks: %3  -  Plane: %4", "Proyecto: %1  -  Agujas: %2  -  Filas: %3  -  Plano: %4", "项目：%1  -  针数：%2  -  行数：%3  -  平面：%4"),
 "Stampa non riuscita: \"%1\" non accetta la pagina.": ("Printing failed: \"%1\" does not take the page.", "La impresión ha fallado: \"%1\" no acepta la página.", "打印失败：“%1”不接受该页面。"),
+"Stampa non riuscita: %1": ("Printing failed: %1", "La impresión ha fallado: %1", "打印失败：%1"),
 "Navigazione immagine": ("Image navigator", "Navegación de imagen", "图像导航"),
 })
 # Patterns and modules.

@@ -1475,7 +1475,7 @@
     </message>
     <message>
         <source>%1: impossibile sostituire il file</source>
-        <translation>%1: the file cannot be replaced</translation>
+        <translation type="vanished">%1: the file cannot be replaced</translation>
     </message>
     <message>
         <source>%1: impossibile scrivere il file (%2)</source>

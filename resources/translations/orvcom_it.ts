@@ -1409,10 +1409,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1: impossibile sostituire il file</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>%1: impossibile scrivere il file (%2)</source>
         <translation type="unfinished"></translation>
     </message>
