@@ -1516,7 +1516,7 @@ bool QProjectFreeModeManager::restoreSnapshot()
     // link dropEmptiedLinks leaves): that is no fault of the undo.
     QAutEngine::Size size;
     if (QAutEngine::elaboratedSize(*work, size, nullptr))
-        guard.allow(QAutEngine::faultKeys(QAutEngine::freeCommandFaultList(m_snapCommands, size, &m_snapGuiSetup)));
+        guard.allow(QAutEngine::freeCommandFaultList(m_snapCommands, size, &m_snapGuiSetup));
 #endif
     QProjectFreeMode *W = work->refFreeMode();
     // Only the lines and steps the import wrote go back: the whole set

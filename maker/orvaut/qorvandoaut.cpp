@@ -526,10 +526,10 @@ bool QOrvandoAut::applyPlaneCommandsFreeMode()
 
 bool QOrvandoAut::okPlaneCommandsFreeMode()
 {
-    return okPlaneCommandsFreeMode(QStringList());
+    return okPlaneCommandsFreeMode(QFreeFaults());
 }
 
-bool QOrvandoAut::okPlaneCommandsFreeMode(const QStringList &faultsAtEntry)
+bool QOrvandoAut::okPlaneCommandsFreeMode(const QFreeFaults &faultsAtEntry)
 {
     QProjectDoc *p = project();
     if (!p)
@@ -538,11 +538,11 @@ bool QOrvandoAut::okPlaneCommandsFreeMode(const QStringList &faultsAtEntry)
     // held when the mode started (a link that named an empty place already,
     // as the undo of an import leaves it) stays as it came: refused, it
     // would lock the user out of every OK until it is found and mended.
-    const QSet<QString> old(faultsAtEntry.cbegin(), faultsAtEntry.cend());
+    const QSet<QFreeFault> old(faultsAtEntry.cbegin(), faultsAtEntry.cend());
     QStringList faults;
-    for (const QAutEngine::FreeFault &f : QAutEngine::freeCommandFaultList(*p))
-        if (!old.contains(f.key))
-            faults << f.text;
+    for (const QFreeFault &f : QAutEngine::freeCommandFaultList(*p))
+        if (!old.contains(f))
+            faults << f.text();
     if (!faults.isEmpty())
         return failElabora(p->isFreeCmdMode() ? OrvAutMsg::ErrInconsistent : OrvAutMsg::ErrFreeMode, faults.join(QLatin1Char('\n')));
     p->refFreeMode()->elaStamp = p->commandSetStamp();

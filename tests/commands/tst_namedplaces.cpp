@@ -14,6 +14,7 @@
 #include "qautengine.h"
 #include "qcommand.h"
 #include "qcommanddevice.h"
+#include "qfreefault.h"
 #include "qfreecommandguard.h"
 #include "qfreefaultmap.h"
 #include "qnamedplaces.h"
@@ -134,6 +135,25 @@ void fieldRows(const QString &rule)
         "a guide with its feeder");
     row(QNamedPlaces::MotorEntry, false, kGuide, 0, false, kMotor, "a guide");
     row(QNamedPlaces::MotorExit, false, kGuide, 0, false, kMotor, "a guide");
+}
+
+// A fault of the check: the rule, the command (a feeder, else a point, of
+// `type` at `at`) and, of a field, what it names.
+QFreeFault faultOf(QFreeFault::Rule rule, bool feeder, int type, QPoint at, int field = -1, bool namesFeeder = false,
+                   int namedType = 0, QPoint named = QPoint(-1, -1))
+{
+    QFreeFault f;
+    f.rule = rule;
+    f.family = feeder ? QFreeFault::Feeder : QFreeFault::Point;
+    f.type = type;
+    f.at = at;
+    f.field = field;
+    if (field >= 0) {
+        f.namedFeeder = namesFeeder;
+        f.namedType = namedType;
+        f.named = named;
+    }
+    return f;
 }
 
 } // namespace
@@ -328,21 +348,25 @@ void TstNamedPlaces::checkFindsEveryField()
         setup.setGuiAlim(2, 1, setupFeeder, 1);
     }
     QVERIFY(QAutEngine::freeCommandFaultList(set, size, &setup).isEmpty());
-    const QString self = QStringLiteral("%1%2@3,20").arg(feeder ? QLatin1Char('F') : QLatin1Char('P')).arg(type);
-    auto keysNow = [&] { return QAutEngine::faultKeys(QAutEngine::freeCommandFaultList(set, size, &setup)); };
+    const QPoint at(3, 20);
+    // The faults found now, and the one looked for, as values a test reads.
+    auto faultsNow = [&] { return QFreeFault::describe(QAutEngine::freeCommandFaultList(set, size, &setup)); };
+    auto one = [&](QFreeFault::Rule r, int fieldOf, QPoint named, bool namedFeeder, int namedOf) {
+        return QStringList{faultOf(r, feeder, type, at, fieldOf, namedFeeder, namedOf, named).describe()};
+    };
     // The text of the one fault found, which names the command.
     auto textNow = [&] {
         const auto faults = QAutEngine::freeCommandFaultList(set, size, &setup);
-        return faults.size() == 1 ? faults.first().text : QString();
+        return faults.size() == 1 ? faults.first().text() : QString();
     };
     const int standing = namedType == QNamedPlaces::AnyFeeder ? int(QProjectSetup::AlimVScs) : namedType;
 
     if (rule == QLatin1String("self")) {
         QNamedPlaces::set(*d, f, 3, 20);
-        QCOMPARE(keysNow(), QStringList{QStringLiteral("self:%1:%2@3,20").arg(self).arg(field)});
+        QCOMPARE(faultsNow(), one(QFreeFault::Self, field, at, namesFeeder, namedType));
         QVERIFY2(textNow().contains(QLatin1String("(ago 3, rango 21)")), qPrintable(textNow()));
         QNamedPlaces::clear(*d, f);
-        QCOMPARE(keysNow(), QStringList());
+        QCOMPARE(faultsNow(), QStringList());
         return;
     }
     if (rule == QLatin1String("owner")) {
@@ -351,22 +375,25 @@ void TstNamedPlaces::checkFindsEveryField()
         named->masterNeedle = 3;
         named->masterLine = 20;
         QNamedPlaces::set(*d, f, needle, line);
-        QCOMPARE(keysNow(), QStringList());
+        QCOMPARE(faultsNow(), QStringList());
         // Another guide names it by the same field, and it names that guide.
         QCommandDevice *other = point(kGuide, 9, 20);
         other->number = 2;
         QNamedPlaces::set(*other, f, needle, line);
         named->masterNeedle = 9;
-        QCOMPARE(keysNow(),
-                 QStringList{QStringLiteral("owner:%1:%2@%3,%4").arg(self).arg(field).arg(needle).arg(line)});
+        QCOMPARE(faultsNow(), one(QFreeFault::Owner, field, QPoint(needle, line), namesFeeder, namedType));
         const QString text = textNow();
         QVERIFY2(text.contains(QLatin1String("(ago 3, rango 21)")), qPrintable(text));
         QVERIFY2(text.contains(QStringLiteral("ago %1, rango %2").arg(needle).arg(line + 1)), qPrintable(text));
-        // Given back to the first, the other guide names another's.
+        // Given back to the first, the other guide names another's (of no
+        // set-up: a feeder of any type).
         named->masterNeedle = 3;
-        QCOMPARE(keysNow(), QStringList{QStringLiteral("owner:P2@9,20:%1@%2,%3").arg(field).arg(needle).arg(line)});
+        QCOMPARE(faultsNow(), QStringList{faultOf(QFreeFault::Owner, false, kGuide, QPoint(9, 20), field, namesFeeder,
+                                                  namesFeeder ? int(QNamedPlaces::AnyFeeder) : namedType,
+                                                  QPoint(needle, line))
+                                              .describe()});
         QNamedPlaces::clear(*other, f);
-        QCOMPARE(keysNow(), QStringList());
+        QCOMPARE(faultsNow(), QStringList());
         return;
     }
     if (rule == QLatin1String("side")) {
@@ -375,11 +402,10 @@ void TstNamedPlaces::checkFindsEveryField()
         clamp->masterNeedle = 3;
         clamp->masterLine = 20;
         QNamedPlaces::set(*d, f, needle, line);
-        QCOMPARE(keysNow(),
-                 QStringList{QStringLiteral("side:%1:%2@%3,%4").arg(self).arg(field).arg(needle).arg(line)});
+        QCOMPARE(faultsNow(), one(QFreeFault::Side, field, QPoint(needle, line), namesFeeder, namedType));
         QVERIFY2(textNow().contains(QLatin1String("(ago 3, rango 21)")), qPrintable(textNow()));
         clamp->side = QNamedPlaces::clampSide(f);
-        QCOMPARE(keysNow(), QStringList());
+        QCOMPARE(faultsNow(), QStringList());
         return;
     }
     if (rule == QLatin1String("unnamed")) {
@@ -387,43 +413,35 @@ void TstNamedPlaces::checkFindsEveryField()
         QCommandDevice *guide = point(kGuide, 9, 20);
         d->side = QNamedPlaces::clampSide(f);
         QNamedPlaces::set(*guide, f, 3, 20);
-        const QString key = QStringLiteral("unnamed:%1:%2@9,20").arg(self).arg(int(QNamedPlaces::Master));
+        const QStringList fault = one(QFreeFault::Unnamed, QNamedPlaces::Master, QPoint(9, 20), false, kGuide);
         if (setupFeeder) {
             // The guide's own exit there: d is not named by it.
             QCommandDevice *exit = feederAt(setupFeeder, 3, 20);
             exit->masterNeedle = 9;
             exit->masterLine = 20;
-            QCOMPARE(keysNow(), QStringList());
+            QCOMPARE(faultsNow(), QStringList());
             d->masterNeedle = 9;
             d->masterLine = 20;
-            QCOMPARE(keysNow(), QStringList{key});
+            QCOMPARE(faultsNow(), fault);
         } else {
             d->masterNeedle = 9;
             d->masterLine = 20;
-            QCOMPARE(keysNow(), QStringList());
+            QCOMPARE(faultsNow(), QStringList());
             QNamedPlaces::clear(*guide, f);
-            QCOMPARE(keysNow(), QStringList{key});
+            QCOMPARE(faultsNow(), fault);
         }
         QVERIFY2(textNow().contains(QLatin1String("(ago 3, rango 21)")), qPrintable(textNow()));
         QNamedPlaces::clear(*d, QNamedPlaces::Master);
-        QCOMPARE(keysNow(), QStringList());
+        QCOMPARE(faultsNow(), QStringList());
         return;
     }
     QCOMPARE(rule, QStringLiteral("empty"));
     QNamedPlaces::set(*d, f, needle, line);
 
     // Nothing there: one fault, that names the command, the field and the place.
-    auto faults = QAutEngine::freeCommandFaultList(set, size, &setup);
-    QCOMPARE(faults.size(), 1);
-    const QString key = faults.first().key;
-    QVERIFY2(key.contains(QStringLiteral("%1%2@3,20:%3@%4,%5")
-                              .arg(feeder ? QLatin1Char('F') : QLatin1Char('P'))
-                              .arg(type)
-                              .arg(field)
-                              .arg(needle)
-                              .arg(line)),
-             qPrintable(key));
-    const QString text = faults.first().text;
+    const QStringList empty = one(QFreeFault::Empty, field, QPoint(needle, line), namesFeeder, namedType);
+    QCOMPARE(faultsNow(), empty);
+    const QString text = textNow();
     QVERIFY2(text.contains(QLatin1String("(ago 3, rango 21)")), qPrintable(text));
     const bool guideClamp = !feeder && type == kGuide
                             && (field == QNamedPlaces::ClampOpen || field == QNamedPlaces::ClampClose);
@@ -439,9 +457,7 @@ void TstNamedPlaces::checkFindsEveryField()
         set.addCommandPoint((standing + 1) % 4, needle, line);
         set.addCommandFeeder(QProjectSetup::AlimVScs, needle, line);
     }
-    faults = QAutEngine::freeCommandFaultList(set, size, &setup);
-    QCOMPARE(faults.size(), 1);
-    QCOMPARE(faults.first().key, key);
+    QCOMPARE(faultsNow(), empty);
 
     // The kind it names, whose command it is: no fault.
     QCommandDevice *there = namesFeeder ? set.addCommandFeeder(standing, needle, line)
@@ -456,7 +472,7 @@ void TstNamedPlaces::checkFindsEveryField()
         there->setPointAliExi(3, 20);
     else if (f == QNamedPlaces::Master && type == kClamp)
         QNamedPlaces::set(*there, d->side ? QNamedPlaces::ClampOpen : QNamedPlaces::ClampClose, 3, 20);
-    QCOMPARE(keysNow(), QStringList());
+    QCOMPARE(faultsNow(), QStringList());
 }
 
 void TstNamedPlaces::elaborationHasNoFault_data()
@@ -501,62 +517,79 @@ void TstNamedPlaces::elaborationHasNoFault()
 
 void TstNamedPlaces::guardFindsNewFaults_data()
 {
-    QTest::addColumn<QStringList>("before");
-    QTest::addColumn<QStringList>("after");
+    QTest::addColumn<QFreeFaults>("before");
+    QTest::addColumn<QFreeFaults>("after");
     QTest::addColumn<bool>("byKind");
     QTest::addColumn<QString>("map"); // the operation's own: "carry", "move"; none: by place or by kind
-    QTest::addColumn<QStringList>("added");
-    const QString a = QStringLiteral("empty:P3@3,20:2@7,23");
-    const QString aMoved = QStringLiteral("empty:P3@3,28:2@7,31");
-    const QString b = QStringLiteral("empty:P2@5,20:4@9,23");
-    QTest::newRow("none") << QStringList() << QStringList() << false << QString() << QStringList();
-    QTest::newRow("kept") << QStringList{a, b} << QStringList{a} << false << QString() << QStringList();
-    QTest::newRow("one new") << QStringList{a} << QStringList{a, b} << false << QString() << QStringList{b};
-    QTest::newRow("moved, by place: new") << QStringList{a} << QStringList{aMoved} << false << QString()
-                                          << QStringList{aMoved};
-    QTest::newRow("moved, by kind: the same") << QStringList{a} << QStringList{aMoved} << true << QString()
-                                              << QStringList();
-    QTest::newRow("by kind, one more of it") << QStringList{a} << QStringList{a, aMoved} << true << QString()
-                                             << QStringList{aMoved};
-    QTest::newRow("by kind, another kind") << QStringList{a} << QStringList{b} << true << QString()
-                                           << QStringList{b};
+    QTest::addColumn<QFreeFaults>("added");
+    // A clamp at (3, 20) whose guide's place is empty, a guide at (5, 20)
+    // whose opening clamp's place is.
+    auto clampFault = [](QPoint at, QPoint named) {
+        return faultOf(QFreeFault::Empty, false, kClamp, at, QNamedPlaces::Link, false, kGuide, named);
+    };
+    auto guideFault = [](QPoint at, QPoint named) {
+        return faultOf(QFreeFault::Empty, false, kGuide, at, QNamedPlaces::ClampOpen, false, kClamp, named);
+    };
+    const QFreeFault a = clampFault(QPoint(3, 20), QPoint(7, 23));
+    const QFreeFault aMoved = clampFault(QPoint(3, 28), QPoint(7, 31));
+    const QFreeFault b = guideFault(QPoint(5, 20), QPoint(9, 23));
+    auto step = [](int s) {
+        QFreeFault f;
+        f.rule = QFreeFault::Outside;
+        f.family = QFreeFault::Step;
+        f.type = 2;
+        f.step = s;
+        return f;
+    };
+    typedef QFreeFaults L;
+    QTest::newRow("none") << L() << L() << false << QString() << L();
+    QTest::newRow("kept") << L{a, b} << L{a} << false << QString() << L();
+    QTest::newRow("one new") << L{a} << L{a, b} << false << QString() << L{b};
+    QTest::newRow("moved, by place: new") << L{a} << L{aMoved} << false << QString() << L{aMoved};
+    QTest::newRow("moved, by kind: the same") << L{a} << L{aMoved} << true << QString() << L();
+    QTest::newRow("by kind, one more of it") << L{a} << L{a, aMoved} << true << QString() << L{aMoved};
+    QTest::newRow("by kind, another kind") << L{a} << L{b} << true << QString() << L{b};
+    // What the text says beyond the value is not compared.
+    QFreeFault aOtherNumber = a;
+    aOtherNumber.guide = 7;
+    aOtherNumber.number = 4;
+    QTest::newRow("the same value, another number in its text")
+        << L{a} << L{aOtherNumber} << false << QString() << L();
     // A carry's map (eight lines up) puts the clamp at (3, 20) at (3, 28);
     // the guide at (5, 20) it does not place: the elaboration regenerates it.
-    const QString aElsewhere = QStringLiteral("empty:P3@4,40:2@7,23");
-    const QString bElsewhere = QStringLiteral("empty:P2@6,28:4@9,31");
+    const QFreeFault aElsewhere = clampFault(QPoint(4, 40), QPoint(7, 23));
+    const QFreeFault bElsewhere = guideFault(QPoint(6, 28), QPoint(9, 31));
     QTest::newRow("carry, where the map puts it: the same")
-        << QStringList{a} << QStringList{aMoved} << false << QStringLiteral("carry") << QStringList();
+        << L{a} << L{aMoved} << false << QStringLiteral("carry") << L();
     QTest::newRow("carry, one lost and one of its kind at an unmapped place: new")
-        << QStringList{a} << QStringList{aElsewhere} << false << QStringLiteral("carry") << QStringList{aElsewhere};
-    QTest::newRow("the same, by kind: passed")
-        << QStringList{a} << QStringList{aElsewhere} << true << QString() << QStringList();
+        << L{a} << L{aElsewhere} << false << QStringLiteral("carry") << L{aElsewhere};
+    QTest::newRow("the same, by kind: passed") << L{a} << L{aElsewhere} << true << QString() << L();
     QTest::newRow("carry, one more where the map puts it: new")
-        << QStringList{a} << QStringList{aMoved, aElsewhere} << false << QStringLiteral("carry")
-        << QStringList{aElsewhere};
+        << L{a} << L{aMoved, aElsewhere} << false << QStringLiteral("carry") << L{aElsewhere};
     QTest::newRow("carry, a regenerated command's, by kind: the same")
-        << QStringList{b} << QStringList{bElsewhere} << false << QStringLiteral("carry") << QStringList();
+        << L{b} << L{bElsewhere} << false << QStringLiteral("carry") << L();
     QTest::newRow("carry, a regenerated command's, another kind: new")
-        << QStringList{b} << QStringList{aElsewhere} << false << QStringLiteral("carry") << QStringList{aElsewhere};
+        << L{b} << L{aElsewhere} << false << QStringLiteral("carry") << L{aElsewhere};
     QTest::newRow("carry, a step past the last where the map puts it: the same")
-        << QStringList{QStringLiteral("step:2@7")} << QStringList{QStringLiteral("step:2@8")} << false
-        << QStringLiteral("carry") << QStringList();
+        << L{step(7)} << L{step(8)} << false << QStringLiteral("carry") << L();
     // A move of the clamp at (3, 20) two needles on.
-    const QString aShifted = QStringLiteral("empty:P3@5,20:2@7,23");
+    const QFreeFault aShifted = clampFault(QPoint(5, 20), QPoint(7, 23));
     QTest::newRow("move, the fault where its command went: the same")
-        << QStringList{a, b} << QStringList{aShifted, b} << false << QStringLiteral("move") << QStringList();
+        << L{a, b} << L{aShifted, b} << false << QStringLiteral("move") << L();
     QTest::newRow("move, the fault left where its command was: new")
-        << QStringList{a} << QStringList{a} << false << QStringLiteral("move") << QStringList{a};
+        << L{a} << L{a} << false << QStringLiteral("move") << L{a};
 }
 
 void TstNamedPlaces::guardFindsNewFaults()
 {
-    QFETCH(QStringList, before);
-    QFETCH(QStringList, after);
+    QFETCH(QFreeFaults, before);
+    QFETCH(QFreeFaults, after);
     QFETCH(bool, byKind);
     QFETCH(QString, map);
-    QFETCH(QStringList, added);
+    QFETCH(QFreeFaults, added);
     if (map.isEmpty()) {
-        QCOMPARE(QFreeCommandGuard::newFaults(before, after, after, byKind), added);
+        QCOMPARE(QFreeFault::describe(QFreeCommandGuard::newFaults(before, after, byKind)),
+                 QFreeFault::describe(added));
         return;
     }
     QFreeFaultMap m;
@@ -573,7 +606,7 @@ void TstNamedPlaces::guardFindsNewFaults()
     } else {
         m = QFreeFaultMap::moves({{false, kClamp, QPoint(3, 20), QPoint(5, 20)}});
     }
-    QCOMPARE(m.newFaults(before, after, after), added);
+    QCOMPARE(QFreeFault::describe(m.newFaults(before, after)), QFreeFault::describe(added));
 }
 
 void TstNamedPlaces::checkKeepsToTheDrawing_data()
@@ -612,18 +645,13 @@ void TstNamedPlaces::checkKeepsToTheDrawing()
     QVERIFY(d);
     d->needle = at.x();
     d->line = at.y();
-    const QList<QAutEngine::FreeFault> faults = QAutEngine::freeCommandFaultList(set, size, nullptr);
+    const QFreeFaults faults = QAutEngine::freeCommandFaultList(set, size, nullptr);
     if (!outside) {
-        QCOMPARE(QAutEngine::faultKeys(faults), QStringList());
+        QCOMPARE(QFreeFault::describe(faults), QStringList());
         return;
     }
-    QCOMPARE(faults.size(), 1);
-    QCOMPARE(faults.first().key, QStringLiteral("outside:%1%2@%3,%4")
-                                     .arg(feeder ? QLatin1Char('F') : QLatin1Char('P'))
-                                     .arg(type)
-                                     .arg(at.x())
-                                     .arg(at.y()));
-    QVERIFY2(faults.first().text.contains(QStringLiteral("fuori dal disegno")), qPrintable(faults.first().text));
+    QCOMPARE(QFreeFault::describe(faults), QStringList{faultOf(QFreeFault::Outside, feeder, type, at).describe()});
+    QVERIFY2(faults.first().text().contains(QStringLiteral("fuori dal disegno")), qPrintable(faults.first().text()));
 }
 
 QTEST_MAIN(TstNamedPlaces)
