@@ -161,10 +161,14 @@ void relinkToTheirGuides(QCommand *set, const QSet<int> &lines, const QProjectGu
             if (!d || d->linkLine >= 0 || d->masterLine >= 0)
                 continue;
             // As the guide's own clamps and feeder exits name it: a clamp
-            // by link and master, a feeder exit by master.
-            if (!p.feeder)
+            // by link and master, a feeder exit by master, each with the
+            // guide's number (a number of no guide was a fault of the check).
+            if (!p.feeder) {
                 QNamedPlaces::set(*d, QNamedPlaces::Link, at.second, at.first);
+                d->linkedGuide = guide->number;
+            }
             QNamedPlaces::set(*d, QNamedPlaces::Master, at.second, at.first);
+            d->masterNumber = guide->number;
         }
     }
 }

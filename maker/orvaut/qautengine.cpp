@@ -1041,7 +1041,40 @@ QCommand QAutEngine::automaticOnly(const QCommand &c)
 }
 
 namespace {
+constexpr int kMotorPoint = 0;
+constexpr int kGuidePoint = 2;
 constexpr int kClampPoint = 3;
+
+// Whether guide g names the command of (feeder, type) at `at` by one of the
+// fields that name its own (a clamp or a feeder exit; a feeder of any type
+// where the set-up does not give the exit's), or by their manual-slave
+// copies only.
+bool namesAsItsOwn(const QCommandDevice &g, bool feeder, int type, const QPoint &at, const QProjectGuiSetup *setup,
+                   bool slaveOnly = false)
+{
+    for (const QNamedPlaces::Place &p : QNamedPlaces::of(g, false, kGuidePoint, setup)) {
+        const bool slave = p.field == QNamedPlaces::SlaveClampOpen || p.field == QNamedPlaces::SlaveClampClose
+                           || p.field == QNamedPlaces::SlaveFeederExit;
+        if (QNamedPlaces::isOwned(p.field) && (slave || !slaveOnly) && p.feeder == feeder
+            && QPoint(p.needle, p.line) == at
+            && (!feeder ? p.type == type : p.type == QNamedPlaces::AnyFeeder || p.type == type))
+            return true;
+    }
+    return false;
+}
+
+// The main field of a guide's manual-slave field.
+QNamedPlaces::Field mainOf(QNamedPlaces::Field slave)
+{
+    switch (slave) {
+    case QNamedPlaces::SlaveClampOpen:
+        return QNamedPlaces::ClampOpen;
+    case QNamedPlaces::SlaveClampClose:
+        return QNamedPlaces::ClampClose;
+    default:
+        return QNamedPlaces::FeederExit;
+    }
+}
 } // namespace
 
 QFreeFaults QAutEngine::freeCommandFaultList(const QCommand &c, const Size &s, const QProjectGuiSetup *setup)
@@ -1113,10 +1146,106 @@ QFreeFaults QAutEngine::freeCommandFaultList(const QCommand &c, const Size &s, c
                             faults.append(names(QFreeFault::Side));
                     }
                     // A clamp or feeder exit whose guide does not name it
-                    // back: the guide's edits do not take it along.
+                    // back: the guide's edits do not take it along. Named
+                    // by a slave master, the guide names it by a slave field.
                     if (n.field == QNamedPlaces::Master && (feeder || type == kClampPoint)
                         && !QNamedPlaces::namedBack(c, *d, feeder, type, at, setup))
                         faults.append(names(QFreeFault::Unnamed));
+                    if (n.field == QNamedPlaces::SlaveMaster && (feeder || type == kClampPoint)) {
+                        // The carry writes the slave master where a guide's
+                        // slave field names the command.
+                        const QCommandDevice *g = c.refCommandPoint(kGuidePoint, n.needle, n.line);
+                        if (!g || !namesAsItsOwn(*g, feeder, type, at, setup, true))
+                            faults.append(names(QFreeFault::Unnamed));
+                    }
+                    // A clamp's or feeder exit's master number and a clamp's
+                    // linked guide are its guide's number: the editor takes
+                    // the guide's set-up and its clamps by that number. Its
+                    // guide is the one that names it back; a guide that
+                    // does not is the unnamed fault's, whatever its number.
+                    if ((n.field == QNamedPlaces::Master && (feeder || type == kClampPoint))
+                        || (n.field == QNamedPlaces::Link && !feeder && type == kClampPoint)) {
+                        const QCommandDevice *g = c.refCommandPoint(kGuidePoint, n.needle, n.line);
+                        const int number = n.field == QNamedPlaces::Master ? d->masterNumber : d->linkedGuide;
+                        if (g && number != g->number && namesAsItsOwn(*g, feeder, type, at, setup)) {
+                            QFreeFault f = names(QFreeFault::Number);
+                            f.number = number;
+                            f.expected = g->number;
+                            faults.append(f);
+                        }
+                    }
+                    // A guide's own clamp and feeder exit are of the numbers
+                    // its set-up gives: "Elimina", a move and the carry look
+                    // the set-up up by the guide's feed and number.
+                    if (setup && !feeder && type == kGuidePoint
+                        && (n.field == QNamedPlaces::ClampOpen || n.field == QNamedPlaces::ClampClose
+                            || (n.field == QNamedPlaces::FeederExit && n.type != QNamedPlaces::AnyFeeder))
+                        && QNamedPlaces::ownedBy(c, n, at)) {
+                        const QCommandDevice *k = n.feeder ? c.refCommandFeeder(n.type, n.needle, n.line)
+                                                           : c.refCommandPoint(n.type, n.needle, n.line);
+                        const int expected = n.feeder ? setup->getGuiAlim(d->feed, d->number, n.type)
+                                                      : setup->getGuiPinza(d->feed, d->number);
+                        if (k && k->number != expected) {
+                            QFreeFault f = names(QFreeFault::SetupNumber);
+                            f.number = k->number;
+                            f.expected = expected;
+                            faults.append(f);
+                        }
+                    }
+                }
+                // A clamp's, motor point's or feeder's link and master name
+                // one guide: the editor moves and deletes through the link
+                // (a clamp's move, its deletion, a feeder's guide), so a
+                // clamp whose two fields name two guides went to the one the
+                // link names at its next move.
+                if ((feeder || type == kClampPoint || type == kMotorPoint) && d->linkNeedle >= 0 && d->linkLine >= 0
+                    && d->masterNeedle >= 0 && d->masterLine >= 0
+                    && QPoint(d->linkNeedle, d->linkLine) != QPoint(d->masterNeedle, d->masterLine)) {
+                    QFreeFault f = fault(QFreeFault::TwoGuides);
+                    f.field = QNamedPlaces::Link;
+                    f.namedType = kGuidePoint;
+                    f.named = QPoint(d->linkNeedle, d->linkLine);
+                    f.other = QPoint(d->masterNeedle, d->masterLine);
+                    faults.append(f);
+                }
+                if (feeder || type != kGuidePoint)
+                    continue;
+                const QList<QNamedPlaces::Place> places = QNamedPlaces::of(*d, false, type, setup);
+                auto placeOf = [&places](QNamedPlaces::Field field) {
+                    for (const QNamedPlaces::Place &p : places)
+                        if (p.field == field)
+                            return QPoint(p.needle, p.line);
+                    return QPoint(-1, -1);
+                };
+                auto guideFault = [&](QFreeFault::Rule rule, const QNamedPlaces::Place &p) {
+                    QFreeFault f = fault(rule);
+                    f.field = p.field;
+                    f.namedFeeder = p.feeder;
+                    f.namedType = p.type;
+                    f.named = QPoint(p.needle, p.line);
+                    f.guide = d->number;
+                    f.feed = d->feed;
+                    return f;
+                };
+                for (const QNamedPlaces::Place &p : places) {
+                    // A manual-slave field names what its main field names:
+                    // the edits of a guide set both, and the report's
+                    // restore and the carry read the slave copy.
+                    if (p.field == QNamedPlaces::SlaveClampOpen || p.field == QNamedPlaces::SlaveClampClose
+                        || p.field == QNamedPlaces::SlaveFeederExit) {
+                        const QPoint main = placeOf(mainOf(p.field));
+                        if (main != QPoint(p.needle, p.line)) {
+                            QFreeFault f = guideFault(QFreeFault::SlavePlace, p);
+                            f.other = main;
+                            faults.append(f);
+                        }
+                    }
+                    // A feeder exit of a type the set-up does not give: a
+                    // feeder of any type passes for it, while "Elimina" of
+                    // the guide, its move and the carry take only a feeder
+                    // of the set-up's type.
+                    if (setup && p.field == QNamedPlaces::FeederExit && !setup->hasGuiAlim(d->feed, d->number))
+                        faults.append(guideFault(QFreeFault::ExitType, p));
                 }
             }
     for (bool strips : {false, true})

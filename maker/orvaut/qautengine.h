@@ -112,9 +112,15 @@ public:
     // is the command's own; a guide's clamp or feeder exit (the
     // manual-slave copies too) that names another place as its master, a
     // guide's opening clamp whose side says closing or the reverse, and a
-    // clamp or feeder exit whose master is a guide that does not name it.
-    // Free mode's OK refuses only the faults that were not there at the
-    // mode's entry.
+    // clamp or feeder exit whose master (or slave master) is a guide that
+    // does not name it back by such a field. What the editor relies on
+    // besides: a clamp's or feeder exit's master number and a clamp's
+    // linked guide are its guide's number, a guide's own clamps and exit
+    // are of the numbers the yarn-guide set-up gives for its feed and
+    // number, and the set-up gives the type of its exit; a clamp's, motor
+    // point's or feeder's link and master name one guide; a guide's
+    // manual-slave field names what its main field names. Free mode's OK
+    // refuses only the faults that were not there at the mode's entry.
     static QFreeFaults freeCommandFaultList(QProjectDoc &p);
     // Of a command set c of the elaborated size s, with the yarn-guide
     // set-up that gives the feeder type of a guide's exits (may be null).

@@ -282,6 +282,12 @@ void TstNamedPlaces::checkFindsEveryField_data()
         fieldRow(owner, f, false, kGuide, QProjectSetup::AlimUltr, true, QProjectSetup::AlimUltr,
                  "a guide with its feeder");
     }
+    // The other guide on the guide's needle, a step above: whose the
+    // command is, its needle alone does not tell.
+    const QString ownerSameNeedle = QStringLiteral("owner on the same needle");
+    fieldRow(ownerSameNeedle, QNamedPlaces::ClampOpen, false, kGuide, 0, false, kClamp, "a guide");
+    fieldRow(ownerSameNeedle, QNamedPlaces::FeederExit, false, kGuide, QProjectSetup::AlimUltr, true,
+             QProjectSetup::AlimUltr, "a guide with its feeder");
 
     // A guide's opening clamp closes, its closing clamp opens.
     const QString side = QStringLiteral("side");
@@ -302,6 +308,46 @@ void TstNamedPlaces::checkFindsEveryField_data()
     // stands there too.
     fieldRow(unnamed, QNamedPlaces::FeederExit, true, QProjectSetup::AlimVScs, QProjectSetup::AlimUltr, true,
              QProjectSetup::AlimUltr, "a guide, for a feeder of another type than its exit");
+    // The guide names a clamp or exit of its own at another place.
+    const QString unnamedElsewhere = QStringLiteral("unnamed, the guide's own elsewhere");
+    fieldRow(unnamedElsewhere, QNamedPlaces::ClampOpen, false, kClamp, 0, false, kClamp, "a guide, for its clamp");
+    fieldRow(unnamedElsewhere, QNamedPlaces::FeederExit, true, QProjectSetup::AlimVScs, QProjectSetup::AlimVScs, true,
+             QProjectSetup::AlimVScs, "a guide, for its feeder");
+    // Named by its slave master, it is named back by the guide's main field
+    // only.
+    const QString unnamedSlave = QStringLiteral("unnamed by the slave field");
+    fieldRow(unnamedSlave, QNamedPlaces::SlaveClampOpen, false, kClamp, 0, false, kClamp, "a guide, for its clamp");
+    fieldRow(unnamedSlave, QNamedPlaces::SlaveFeederExit, true, QProjectSetup::AlimVScs, QProjectSetup::AlimVScs, true,
+             QProjectSetup::AlimVScs, "a guide, for its feeder");
+
+    // A clamp's or feeder exit's master number, a clamp's linked guide, other
+    // than its guide's number.
+    const QString number = QStringLiteral("number");
+    fieldRow(number, QNamedPlaces::Master, false, kClamp, 0, false, kGuide, "a clamp");
+    fieldRow(number, QNamedPlaces::Link, false, kClamp, 0, false, kGuide, "a clamp");
+    fieldRow(number, QNamedPlaces::Master, true, QProjectSetup::AlimVScs, QProjectSetup::AlimVScs, false, kGuide,
+             "a feeder");
+    // A guide's own clamp or exit of another number than its set-up's.
+    const QString setupNumber = QStringLiteral("set-up number");
+    fieldRow(setupNumber, QNamedPlaces::ClampOpen, false, kGuide, 0, false, kClamp, "a guide");
+    fieldRow(setupNumber, QNamedPlaces::ClampClose, false, kGuide, 0, false, kClamp, "a guide");
+    fieldRow(setupNumber, QNamedPlaces::FeederExit, false, kGuide, QProjectSetup::AlimUltr, true,
+             QProjectSetup::AlimUltr, "a guide with its feeder");
+    // A link and a master that name two guides.
+    const QString twoGuides = QStringLiteral("two guides");
+    fieldRow(twoGuides, QNamedPlaces::Link, false, kClamp, 0, false, kGuide, "a clamp");
+    fieldRow(twoGuides, QNamedPlaces::Link, false, kMotor, 0, false, kGuide, "a motor point");
+    fieldRow(twoGuides, QNamedPlaces::Link, true, QProjectSetup::AlimVScs, QProjectSetup::AlimVScs, false, kGuide,
+             "a feeder");
+    // A guide's manual-slave field naming another place than its main one.
+    const QString slavePlace = QStringLiteral("slave place");
+    fieldRow(slavePlace, QNamedPlaces::SlaveClampOpen, false, kGuide, 0, false, kClamp, "a guide");
+    fieldRow(slavePlace, QNamedPlaces::SlaveClampClose, false, kGuide, 0, false, kClamp, "a guide");
+    fieldRow(slavePlace, QNamedPlaces::SlaveFeederExit, false, kGuide, QProjectSetup::AlimUltr, true,
+             QProjectSetup::AlimUltr, "a guide with its feeder");
+    // A guide's feeder exit its set-up gives no feeder for.
+    fieldRow(QStringLiteral("exit type"), QNamedPlaces::FeederExit, false, kGuide, QProjectSetup::AlimUltr, true,
+             QProjectSetup::AlimUltr, "a guide, its set-up's feeder taken away");
 }
 
 void TstNamedPlaces::checkFindsEveryField()
@@ -321,6 +367,8 @@ void TstNamedPlaces::checkFindsEveryField()
     size.feeds = 1;
     size.drawing = 60;
 
+    // Every command is of feed 2 and number 1, and a clamp's or feeder's
+    // guide is number 1, as the set-up below gives them.
     QCommand set;
     auto point = [&set](int t, int n, int l) {
         QCommandDevice *d = set.addCommandPoint(t, n, l);
@@ -330,6 +378,8 @@ void TstNamedPlaces::checkFindsEveryField()
         d->line = l;
         d->feed = 2;
         d->number = 1;
+        d->masterNumber = 1;
+        d->linkedGuide = 1;
         return d;
     };
     auto feederAt = [&set](int t, int n, int l) {
@@ -338,83 +388,150 @@ void TstNamedPlaces::checkFindsEveryField()
         d->type = t;
         d->needle = n;
         d->line = l;
+        d->number = 1;
+        d->masterNumber = 1;
         return d;
     };
     QCommandDevice *d = feeder ? feederAt(type, 3, 20) : point(type, 3, 20);
-    // The set-up of the guides of feed 2 numbered 1: d, or d's guide.
-    QProjectGuiSetup setup;
-    if (setupFeeder) {
-        setup.addGuiSetup(2, 1);
-        setup.setGuiAlim(2, 1, setupFeeder, 1);
-    }
-    QVERIFY(QAutEngine::freeCommandFaultList(set, size, &setup).isEmpty());
     const QPoint at(3, 20);
-    // The faults found now, and the one looked for, as values a test reads.
-    auto faultsNow = [&] { return QFreeFault::describe(QAutEngine::freeCommandFaultList(set, size, &setup)); };
-    auto one = [&](QFreeFault::Rule r, int fieldOf, QPoint named, bool namedFeeder, int namedOf) {
-        return QStringList{faultOf(r, feeder, type, at, fieldOf, namedFeeder, namedOf, named).describe()};
+    const QPoint place(needle, line);
+    // The set-up of the guides of feed 2 numbered 1: clamp 1, and the row's
+    // feeder.
+    QProjectGuiSetup setup;
+    setup.addGuiSetup(2, 1);
+    setup.setGuiPinza(2, 1, 1);
+    if (setupFeeder)
+        setup.setGuiAlim(2, 1, setupFeeder, 1);
+    QVERIFY(QAutEngine::freeCommandFaultList(set, size, &setup).isEmpty());
+
+    // The faults found now, as values a test reads, in order.
+    auto faultsNow = [&] {
+        QStringList l = QFreeFault::describe(QAutEngine::freeCommandFaultList(set, size, &setup));
+        l.sort();
+        return l;
     };
-    // The text of the one fault found, which names the command.
-    auto textNow = [&] {
-        const auto faults = QAutEngine::freeCommandFaultList(set, size, &setup);
-        return faults.size() == 1 ? faults.first().text() : QString();
+    auto sorted = [](QStringList l) {
+        l.sort();
+        return l;
     };
+    // The text of a fault found, which names the command.
+    auto textOf = [&](const QString &fault) {
+        for (const QFreeFault &x : QAutEngine::freeCommandFaultList(set, size, &setup))
+            if (x.describe() == fault)
+                return x.text();
+        return QString();
+    };
+    // A guide names by a manual-slave field what its main field names.
+    auto isSlave = [](int g) {
+        return g == QNamedPlaces::SlaveClampOpen || g == QNamedPlaces::SlaveClampClose
+               || g == QNamedPlaces::SlaveFeederExit;
+    };
+    auto mainOf = [](int g) {
+        return g == QNamedPlaces::SlaveClampOpen    ? int(QNamedPlaces::ClampOpen)
+               : g == QNamedPlaces::SlaveClampClose ? int(QNamedPlaces::ClampClose)
+               : g == QNamedPlaces::SlaveFeederExit ? int(QNamedPlaces::FeederExit)
+                                                    : g;
+    };
+    auto isGuide = [](const QCommandDevice &g) { return g.cmdKind == QCommandDevice::KindPoint && g.type == kGuide; };
+    auto nameBy = [&](QCommandDevice &g, int gf, QPoint p) {
+        QNamedPlaces::set(g, Field(gf), p.x(), p.y());
+        if (isGuide(g) && isSlave(gf))
+            QNamedPlaces::set(g, Field(mainOf(gf)), p.x(), p.y());
+    };
+    // The faults of a command by a field (and, a guide's slave field, by its
+    // main field too) naming `named`.
+    auto fieldFaults = [&](QFreeFault::Rule r, bool cf, int ct, QPoint ca, int gf, bool nf, int nt, QPoint named) {
+        QStringList out{faultOf(r, cf, ct, ca, gf, nf, nt, named).describe()};
+        if (!cf && ct == kGuide && isSlave(gf))
+            out << faultOf(r, cf, ct, ca, mainOf(gf), nf, nt, named).describe();
+        return out;
+    };
+    // A guide's exit the set-up gives no feeder for.
+    auto exitType = [](QPoint guide, QPoint named) {
+        return faultOf(QFreeFault::ExitType, false, kGuide, guide, QNamedPlaces::FeederExit, true,
+                       QNamedPlaces::AnyFeeder, named)
+            .describe();
+    };
+    const bool namesExit = f == QNamedPlaces::FeederExit || f == QNamedPlaces::SlaveFeederExit;
+    const bool unknownExit = namesExit && !setupFeeder;
     const int standing = namedType == QNamedPlaces::AnyFeeder ? int(QProjectSetup::AlimVScs) : namedType;
+    auto own = [&](QPoint p, QPoint guide) {
+        QCommandDevice *x = namesFeeder ? feederAt(standing, p.x(), p.y()) : point(kClamp, p.x(), p.y());
+        x->side = qMax(0, QNamedPlaces::clampSide(f));
+        x->masterNeedle = guide.x();
+        x->masterLine = guide.y();
+        return x;
+    };
 
     if (rule == QLatin1String("self")) {
         QNamedPlaces::set(*d, f, 3, 20);
-        QCOMPARE(faultsNow(), one(QFreeFault::Self, field, at, namesFeeder, namedType));
-        QVERIFY2(textNow().contains(QLatin1String("(ago 3, rango 21)")), qPrintable(textNow()));
+        QCOMPARE(faultsNow(), QStringList{faultOf(QFreeFault::Self, feeder, type, at, field, namesFeeder, namedType, at)
+                                              .describe()});
+        QVERIFY2(textOf(faultsNow().value(0)).contains(QLatin1String("(ago 3, rango 21)")),
+                 qPrintable(textOf(faultsNow().value(0))));
         QNamedPlaces::clear(*d, f);
         QCOMPARE(faultsNow(), QStringList());
         return;
     }
-    if (rule == QLatin1String("owner")) {
-        QCommandDevice *named = namesFeeder ? feederAt(standing, needle, line) : point(kClamp, needle, line);
-        named->side = QNamedPlaces::clampSide(f);
-        named->masterNeedle = 3;
-        named->masterLine = 20;
-        QNamedPlaces::set(*d, f, needle, line);
-        QCOMPARE(faultsNow(), QStringList());
-        // Another guide names it by the same field, and it names that guide.
-        QCommandDevice *other = point(kGuide, 9, 20);
-        other->number = 2;
-        QNamedPlaces::set(*other, f, needle, line);
-        named->masterNeedle = 9;
-        QCOMPARE(faultsNow(), one(QFreeFault::Owner, field, QPoint(needle, line), namesFeeder, namedType));
-        const QString text = textNow();
+    if (rule.startsWith(QLatin1String("owner"))) {
+        const QPoint otherAt = rule == QLatin1String("owner") ? QPoint(9, 20) : QPoint(3, 28);
+        QCommandDevice *named = own(place, at);
+        nameBy(*d, f, place);
+        QStringList held;
+        if (unknownExit)
+            held << exitType(at, place);
+        QCOMPARE(faultsNow(), sorted(held));
+        // Another guide of the number names it by the same field, and it
+        // names that guide.
+        QCommandDevice *other = point(kGuide, otherAt.x(), otherAt.y());
+        nameBy(*other, f, place);
+        if (unknownExit)
+            held << exitType(otherAt, place);
+        named->masterNeedle = otherAt.x();
+        named->masterLine = otherAt.y();
+        const QStringList owners = fieldFaults(QFreeFault::Owner, feeder, type, at, field, namesFeeder, namedType, place);
+        QCOMPARE(faultsNow(), sorted(held + owners));
+        const QString text = textOf(owners.first());
         QVERIFY2(text.contains(QLatin1String("(ago 3, rango 21)")), qPrintable(text));
         QVERIFY2(text.contains(QStringLiteral("ago %1, rango %2").arg(needle).arg(line + 1)), qPrintable(text));
-        // Given back to the first, the other guide names another's (of no
-        // set-up: a feeder of any type).
+        // Given back to the first, the other guide names another's.
         named->masterNeedle = 3;
-        QCOMPARE(faultsNow(), QStringList{faultOf(QFreeFault::Owner, false, kGuide, QPoint(9, 20), field, namesFeeder,
-                                                  namesFeeder ? int(QNamedPlaces::AnyFeeder) : namedType,
-                                                  QPoint(needle, line))
-                                              .describe()});
-        QNamedPlaces::clear(*other, f);
-        QCOMPARE(faultsNow(), QStringList());
+        named->masterLine = 20;
+        QCOMPARE(faultsNow(), sorted(held + fieldFaults(QFreeFault::Owner, false, kGuide, otherAt, field, namesFeeder,
+                                                        namedType, place)));
+        nameBy(*other, f, QPoint(-1, -1));
+        if (unknownExit)
+            held.removeLast();
+        QCOMPARE(faultsNow(), sorted(held));
         return;
     }
     if (rule == QLatin1String("side")) {
-        QCommandDevice *clamp = point(kClamp, needle, line);
+        QCommandDevice *clamp = own(place, at);
         clamp->side = 1 - QNamedPlaces::clampSide(f);
-        clamp->masterNeedle = 3;
-        clamp->masterLine = 20;
-        QNamedPlaces::set(*d, f, needle, line);
-        QCOMPARE(faultsNow(), one(QFreeFault::Side, field, QPoint(needle, line), namesFeeder, namedType));
-        QVERIFY2(textNow().contains(QLatin1String("(ago 3, rango 21)")), qPrintable(textNow()));
+        nameBy(*d, f, place);
+        const QStringList sides = fieldFaults(QFreeFault::Side, feeder, type, at, field, namesFeeder, namedType, place);
+        QCOMPARE(faultsNow(), sorted(sides));
+        QVERIFY2(textOf(sides.first()).contains(QLatin1String("(ago 3, rango 21)")), qPrintable(textOf(sides.first())));
         clamp->side = QNamedPlaces::clampSide(f);
         QCOMPARE(faultsNow(), QStringList());
         return;
     }
-    if (rule == QLatin1String("unnamed")) {
+    if (rule.startsWith(QLatin1String("unnamed"))) {
+        const bool slave = rule == QLatin1String("unnamed by the slave field");
+        const bool elsewhere = rule == QLatin1String("unnamed, the guide's own elsewhere");
+        const bool otherType = setupFeeder && setupFeeder != type;
         // d's guide, of feed 2 numbered 1 (its set-up the row's).
-        QCommandDevice *guide = point(kGuide, 9, 20);
-        d->side = QNamedPlaces::clampSide(f);
-        QNamedPlaces::set(*guide, f, 3, 20);
-        const QStringList fault = one(QFreeFault::Unnamed, QNamedPlaces::Master, QPoint(9, 20), false, kGuide);
-        if (setupFeeder) {
+        const QPoint guideAt(9, 20);
+        QCommandDevice *guide = point(kGuide, guideAt.x(), guideAt.y());
+        d->side = qMax(0, QNamedPlaces::clampSide(f));
+        nameBy(*guide, f, at);
+        QStringList held;
+        if (unknownExit)
+            held << exitType(guideAt, at);
+        const QString fault = faultOf(QFreeFault::Unnamed, feeder, type, at,
+                                      slave ? QNamedPlaces::SlaveMaster : QNamedPlaces::Master, false, kGuide, guideAt)
+                                  .describe();
+        if (otherType) {
             // The guide's own exit there: d is not named by it.
             QCommandDevice *exit = feederAt(setupFeeder, 3, 20);
             exit->masterNeedle = 9;
@@ -422,26 +539,156 @@ void TstNamedPlaces::checkFindsEveryField()
             QCOMPARE(faultsNow(), QStringList());
             d->masterNeedle = 9;
             d->masterLine = 20;
-            QCOMPARE(faultsNow(), fault);
+            QCOMPARE(faultsNow(), QStringList{fault});
         } else {
             d->masterNeedle = 9;
             d->masterLine = 20;
-            QCOMPARE(faultsNow(), QStringList());
-            QNamedPlaces::clear(*guide, f);
-            QCOMPARE(faultsNow(), fault);
+            if (slave) {
+                d->slaveMasterNeedle = 9;
+                d->slaveMasterLine = 20;
+            }
+            QCOMPARE(faultsNow(), sorted(held));
+            if (elsewhere) {
+                // It names its own at another place of the line.
+                QCommandDevice *x = feeder ? feederAt(type, 5, 20) : point(kClamp, 5, 20);
+                x->side = d->side;
+                x->masterNeedle = 9;
+                x->masterLine = 20;
+                nameBy(*guide, f, QPoint(5, 20));
+            } else if (slave) {
+                // The slave field alone: the main one names d still.
+                QNamedPlaces::clear(*guide, f);
+            } else {
+                nameBy(*guide, f, QPoint(-1, -1));
+                held.clear();
+            }
+            QCOMPARE(faultsNow(), sorted(held + QStringList{fault}));
         }
-        QVERIFY2(textNow().contains(QLatin1String("(ago 3, rango 21)")), qPrintable(textNow()));
-        QNamedPlaces::clear(*d, QNamedPlaces::Master);
+        QVERIFY2(textOf(fault).contains(QLatin1String("(ago 3, rango 21)")), qPrintable(textOf(fault)));
+        QNamedPlaces::clear(*d, slave ? QNamedPlaces::SlaveMaster : QNamedPlaces::Master);
+        QCOMPARE(faultsNow(), sorted(held));
+        return;
+    }
+    if (rule == QLatin1String("number")) {
+        // d's guide names it back.
+        const QPoint guideAt(9, 20);
+        QCommandDevice *guide = point(kGuide, guideAt.x(), guideAt.y());
+        d->masterNeedle = guideAt.x();
+        d->masterLine = guideAt.y();
+        if (feeder) {
+            guide->setPointAliExi(3, 20);
+        } else {
+            d->linkNeedle = guideAt.x();
+            d->linkLine = guideAt.y();
+            d->side = 1;
+            guide->setPointPzAp(3, 20);
+        }
+        QCOMPARE(faultsNow(), QStringList());
+        int &number = f == QNamedPlaces::Link ? d->linkedGuide : d->masterNumber;
+        number = 2;
+        const QString fault = faultOf(QFreeFault::Number, feeder, type, at, field, false, kGuide, guideAt).describe();
+        QCOMPARE(faultsNow(), QStringList{fault});
+        QVERIFY2(textOf(fault).contains(QLatin1String("(ago 3, rango 21) ha 2 come numero")), qPrintable(textOf(fault)));
+        number = 1;
+        QCOMPARE(faultsNow(), QStringList());
+        return;
+    }
+    if (rule == QLatin1String("set-up number")) {
+        QCommandDevice *x = own(place, at);
+        QNamedPlaces::set(*d, f, needle, line);
+        QCOMPARE(faultsNow(), QStringList());
+        if (namesFeeder)
+            x->number = 2;
+        else
+            setup.setGuiPinza(2, 1, 2);
+        const QString fault =
+            faultOf(QFreeFault::SetupNumber, false, kGuide, at, field, namesFeeder, namedType, place).describe();
+        QCOMPARE(faultsNow(), QStringList{fault});
+        QVERIFY2(textOf(fault).contains(QStringLiteral("della caduta 2 gli dà")), qPrintable(textOf(fault)));
+        if (!namesFeeder) {
+            // No clamp in the set-up: the same fault.
+            setup.clrGuiPinza(2, 1);
+            QCOMPARE(faultsNow(), QStringList{fault});
+            QVERIFY2(textOf(fault).contains(QStringLiteral("non gli dà alcuna pinza")), qPrintable(textOf(fault)));
+            setup.setGuiPinza(2, 1, 1);
+        }
+        x->number = 1;
+        QCOMPARE(faultsNow(), QStringList());
+        return;
+    }
+    if (rule == QLatin1String("two guides")) {
+        // d's guide names it back; another guide of the number beside it.
+        const QPoint guideAt(9, 20);
+        const QPoint otherAt(11, 20);
+        QCommandDevice *guide = point(kGuide, guideAt.x(), guideAt.y());
+        point(kGuide, otherAt.x(), otherAt.y());
+        d->masterNeedle = d->linkNeedle = guideAt.x();
+        d->masterLine = d->linkLine = guideAt.y();
+        if (feeder) {
+            guide->setPointAliExi(3, 20);
+        } else if (type == kClamp) {
+            d->side = 1;
+            guide->setPointPzAp(3, 20);
+        }
+        QCOMPARE(faultsNow(), QStringList());
+        d->linkNeedle = otherAt.x();
+        const QString fault = faultOf(QFreeFault::TwoGuides, feeder, type, at, field, false, kGuide, otherAt).describe();
+        QCOMPARE(faultsNow(), QStringList{fault});
+        QVERIFY2(textOf(fault).contains(QLatin1String("ago 11, rango 21 e come guidafilo master quello all'ago 9")),
+                 qPrintable(textOf(fault)));
+        d->linkNeedle = guideAt.x();
+        QCOMPARE(faultsNow(), QStringList());
+        return;
+    }
+    if (rule == QLatin1String("slave place")) {
+        // d's own clamps or exits, side by side.
+        const QPoint beside = place + QPoint(1, 0);
+        own(place, at);
+        nameBy(*d, f, place);
+        QCOMPARE(faultsNow(), QStringList());
+        own(beside, at);
+        QNamedPlaces::set(*d, f, beside.x(), beside.y());
+        const QString fault =
+            faultOf(QFreeFault::SlavePlace, false, kGuide, at, field, namesFeeder, namedType, beside).describe();
+        QCOMPARE(faultsNow(), QStringList{fault});
+        QVERIFY2(textOf(fault).contains(QStringLiteral("l'ago %1, rango %2").arg(needle).arg(line + 1)),
+                 qPrintable(textOf(fault)));
+        // The main field names nothing (its command gone): the same fault.
+        if (namesFeeder)
+            set.clearCommandFeeder(standing, needle, line);
+        else
+            set.clearCommandPoint(kClamp, needle, line);
+        QNamedPlaces::clear(*d, Field(mainOf(f)));
+        QCOMPARE(faultsNow(), QStringList{fault});
+        QVERIFY2(textOf(fault).contains(QLatin1String("non nomina nulla")), qPrintable(textOf(fault)));
+        nameBy(*d, f, beside);
+        QCOMPARE(faultsNow(), QStringList());
+        return;
+    }
+    if (rule == QLatin1String("exit type")) {
+        own(place, at);
+        QNamedPlaces::set(*d, f, needle, line);
+        QCOMPARE(faultsNow(), QStringList());
+        setup.clrGuiAlim(2, 1);
+        const QString fault = exitType(at, place);
+        QCOMPARE(faultsNow(), QStringList{fault});
+        QVERIFY2(textOf(fault).contains(QStringLiteral("caduta 2 non gli dà alcun alimentatore")),
+                 qPrintable(textOf(fault)));
+        setup.setGuiAlim(2, 1, setupFeeder, 1);
         QCOMPARE(faultsNow(), QStringList());
         return;
     }
     QCOMPARE(rule, QStringLiteral("empty"));
-    QNamedPlaces::set(*d, f, needle, line);
+    nameBy(*d, f, place);
+    QStringList held;
+    if (unknownExit && isGuide(*d))
+        held << exitType(at, place);
 
-    // Nothing there: one fault, that names the command, the field and the place.
-    const QStringList empty = one(QFreeFault::Empty, field, QPoint(needle, line), namesFeeder, namedType);
-    QCOMPARE(faultsNow(), empty);
-    const QString text = textNow();
+    // Nothing there: a fault, that names the command, the field and the
+    // place (for a guide's slave field, its main field's too).
+    const QStringList empty = fieldFaults(QFreeFault::Empty, feeder, type, at, field, namesFeeder, namedType, place);
+    QCOMPARE(faultsNow(), sorted(held + empty));
+    const QString text = textOf(empty.first());
     QVERIFY2(text.contains(QLatin1String("(ago 3, rango 21)")), qPrintable(text));
     const bool guideClamp = !feeder && type == kGuide
                             && (field == QNamedPlaces::ClampOpen || field == QNamedPlaces::ClampClose);
@@ -457,22 +704,38 @@ void TstNamedPlaces::checkFindsEveryField()
         set.addCommandPoint((standing + 1) % 4, needle, line);
         set.addCommandFeeder(QProjectSetup::AlimVScs, needle, line);
     }
-    QCOMPARE(faultsNow(), empty);
+    QCOMPARE(faultsNow(), sorted(held + empty));
 
-    // The kind it names, whose command it is: no fault.
+    // The kind it names, whose command it is, of its number: no fault.
     QCommandDevice *there = namesFeeder ? set.addCommandFeeder(standing, needle, line)
                                         : set.addCommandPoint(standing, needle, line);
+    there->cmdKind = namesFeeder ? QCommandDevice::KindFeeder : QCommandDevice::KindPoint;
+    there->type = standing;
+    there->feed = 2;
+    there->number = 1;
+    there->masterNumber = 1;
     if (QNamedPlaces::isOwned(f)) {
         there->masterNeedle = 3;
         there->masterLine = 20;
         there->side = qMax(0, QNamedPlaces::clampSide(f));
     }
-    // A clamp or a feeder exit is its guide's, named by it.
-    if (f == QNamedPlaces::Master && feeder)
-        there->setPointAliExi(3, 20);
-    else if (f == QNamedPlaces::Master && type == kClamp)
-        QNamedPlaces::set(*there, d->side ? QNamedPlaces::ClampOpen : QNamedPlaces::ClampClose, 3, 20);
-    QCOMPARE(faultsNow(), QStringList());
+    // A clamp or a feeder exit is its guide's, named by it (by its slave
+    // fields too when its slave master names it), a feeder exit of the
+    // feeder type the guide's set-up gives.
+    if (f == QNamedPlaces::SlaveMaster) {
+        d->masterNeedle = needle;
+        d->masterLine = line;
+    }
+    if ((f == QNamedPlaces::Master || f == QNamedPlaces::SlaveMaster) && feeder) {
+        setup.setGuiAlim(2, 1, type, 1);
+        nameBy(*there, f == QNamedPlaces::SlaveMaster ? QNamedPlaces::SlaveFeederExit : QNamedPlaces::FeederExit, at);
+    } else if ((f == QNamedPlaces::Master || f == QNamedPlaces::SlaveMaster) && type == kClamp) {
+        if (f == QNamedPlaces::SlaveMaster)
+            nameBy(*there, d->side ? QNamedPlaces::SlaveClampOpen : QNamedPlaces::SlaveClampClose, at);
+        else
+            nameBy(*there, d->side ? QNamedPlaces::ClampOpen : QNamedPlaces::ClampClose, at);
+    }
+    QCOMPARE(faultsNow(), sorted(held));
 }
 
 void TstNamedPlaces::elaborationHasNoFault_data()
