@@ -752,7 +752,7 @@ void TstFreeModeEdits::guideDevicesKeepTheirSetUp()
         return QVariant();
     });
     const auto prompts = qScopeGuard([] { QOrvandoPrompt::setTestHook({}); });
-    const QStringList faultsAtEntry = QAutEngine::faultKeys(QAutEngine::freeCommandFaultList(*work));
+    const QFreeFaults faultsAtEntry = QAutEngine::freeCommandFaultList(*work);
     QCOMPARE(setUpDepartures(set, setup), QStringList());
 
     // What leads to the edit judged, then the edit.
@@ -934,10 +934,9 @@ void TstFreeModeEdits::guideDevicesKeepTheirSetUp()
     QCOMPARE(setUpDepartures(saved.freeCommands, saved.guiSetup), QStringList());
     QAutEngine::Size size;
     QVERIFY(QAutEngine::elaboratedSize(reread, size, nullptr));
-    const QStringList faults =
-        QAutEngine::faultKeys(QAutEngine::freeCommandFaultList(saved.freeCommands, size, &saved.guiSetup));
-    for (const QString &f : faults)
-        QVERIFY2(faultsAtEntry.contains(f), qPrintable(f));
+    const QFreeFaults faults = QAutEngine::freeCommandFaultList(saved.freeCommands, size, &saved.guiSetup);
+    for (const QFreeFault &f : faults)
+        QVERIFY2(faultsAtEntry.contains(f), qPrintable(f.describe()));
 }
 
 void TstFreeModeEdits::moveStaysOnTheElaboratedLines_data()

@@ -1290,21 +1290,25 @@ void TstFreeModeFiles::demoGuidesKeepTheirLinks()
     const int renumbered = feeder ? setup.getGuiAlim(c, number, type) + 1 : setup.getGuiPinza(c, number) + 1;
     const int newType = projectType ? projectType : type;
     QVERIFY(newType == type || newType != QProjectSetup::AlimUltr);
-    if (feeder) {
+    // Its guides of the project have clamps or exits of that number, as a
+    // project that uses it holds them.
+    QCommand *W = work()->refCommands();
+    if (feeder)
         H->setGuiAlim(c, number, newType, renumbered);
-    } else {
+    else
         H->setGuiPinza(c, number, renumbered);
-        // Its guides of the project have clamps of that number, as a
-        // project that uses it holds them.
-        QCommand *W = work()->refCommands();
-        for (const QCommand::LineNeedle &p : W->listCommandPoint(2)) {
-            const QCommandDevice *g = W->refCommandPoint(2, p.second, p.first);
-            if (g->feed != c || g->number != number)
-                continue;
-            for (QPoint at : {QPoint(g->getAgoPzAp(), g->getLinePzAp()), QPoint(g->getAgoPzCh(), g->getLinePzCh())})
-                if (QCommandDevice *clamp = W->refCommandPoint(3, at))
-                    clamp->number = renumbered;
+    for (const QCommand::LineNeedle &p : W->listCommandPoint(2)) {
+        const QCommandDevice *g = W->refCommandPoint(2, p.second, p.first);
+        if (g->feed != c || g->number != number)
+            continue;
+        if (feeder) {
+            if (QCommandDevice *exit = W->refCommandFeeder(type, g->getAgoAliExi(), g->getLineAliExi()))
+                exit->number = renumbered;
+            continue;
         }
+        for (QPoint at : {QPoint(g->getAgoPzAp(), g->getLinePzAp()), QPoint(g->getAgoPzCh(), g->getLinePzCh())})
+            if (QCommandDevice *clamp = W->refCommandPoint(3, at))
+                clamp->number = renumbered;
     }
     QVERIFY(importFile(path, step + 3, 2));
     const int target = (step + 2) * f;
