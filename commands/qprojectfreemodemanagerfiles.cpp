@@ -174,10 +174,14 @@ void relinkToTheirGuides(QCommand *set, const QSet<int> &lines, const QProjectGu
             if (!d || d->linkLine >= 0 || d->masterLine >= 0)
                 continue;
             // As the guide's own clamps and feeder exits name it: a clamp
-            // by link and master, a feeder exit by master.
-            if (!p.feeder)
+            // by link and master, a feeder exit by master, each with the
+            // guide's number (a number of no guide was a fault of the check).
+            if (!p.feeder) {
                 QNamedPlaces::set(*d, QNamedPlaces::Link, at.second, at.first);
+                d->linkedGuide = guide->number;
+            }
             QNamedPlaces::set(*d, QNamedPlaces::Master, at.second, at.first);
+            d->masterNumber = guide->number;
         }
     }
 }
@@ -1656,7 +1660,7 @@ bool QProjectFreeModeManager::restoreSnapshot()
     // link dropEmptiedLinks leaves): that is no fault of the undo.
     QAutEngine::Size size;
     if (QAutEngine::elaboratedSize(*work, size, nullptr))
-        guard.allow(QAutEngine::faultKeys(QAutEngine::freeCommandFaultList(m_snapCommands, size, &m_snapGuiSetup)));
+        guard.allow(QAutEngine::freeCommandFaultList(m_snapCommands, size, &m_snapGuiSetup));
 #endif
     QProjectFreeMode *W = work->refFreeMode();
     // Only the lines and steps the import wrote go back: the whole set

@@ -80,7 +80,7 @@ QString uniqueProjectName(QString name, int &counter, const std::function<bool(c
 QVector<int> scsFeedStates(const QVector<int> &before, const QVector<int> &now, int feeds);
 
 // ---- writing
-// Drops commands at or beyond the elaborated size: points on lines
+// Drops commands at or beyond the elaborated size: points and feeders on lines
 // >= projectElaLines, steps and strips >= projectElaSteps, in the project
 // and in its free-mode data, and the free-mode step associations from the
 // last range that reaches that size.

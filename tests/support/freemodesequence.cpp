@@ -693,8 +693,7 @@ bool FreeModeSequence::step(Bytes &in)
     const QCommand &C = *work()->refCommands();
 
     // What holds before.
-    const QStringList faults0 = QAutEngine::freeCommandFaults(*work());
-    const QStringList faultKeys0 = QFreeCommandGuard::faultKeys(*work());
+    const QFreeFaults faults0 = QAutEngine::freeCommandFaultList(*work());
     const QStringList bad0 = badLinks(*work()->refCommands());
     const FreeState state0 = FreeState::ofWork(*work());
     const FreeState committed0 = FreeState::ofCommitted(*project()->refFreeMode());
@@ -1286,23 +1285,21 @@ bool FreeModeSequence::step(Bytes &in)
         }
     }
     // The check holds relative to before.
-    const QStringList faults1 = QAutEngine::freeCommandFaults(*work());
+    const QFreeFaults faults1 = QAutEngine::freeCommandFaultList(*work());
     const QStringList bad1 = badLinks(*work()->refCommands());
     if (lineMap) {
         // The program's own guard judges each fault where the carry's map
         // put its command; here no kind of fault (what is wrong, the
         // command's family and type, the field) is found more often.
-        QStringList texts1;
-        const QStringList keys1 = QFreeCommandGuard::faultKeys(*work(), &texts1);
-        const QStringList nk = QFreeCommandGuard::newFaults(faultKeys0, keys1, texts1, true);
+        const QFreeFaults nk = QFreeCommandGuard::newFaults(faults0, faults1, true);
         if (!nk.isEmpty())
-            return fail(QStringLiteral("new faults: ") + nk.join(QStringLiteral("; ")));
+            return fail(QStringLiteral("new faults: ") + QAutEngine::faultTexts(nk).join(QStringLiteral("; ")));
         if (bad1.size() > bad0.size())
             return fail(QStringLiteral("new bad links: ") + bad1.join(QStringLiteral("; ")));
     } else {
-        const QSet<QString> nf = QSet<QString>(faults1.begin(), faults1.end()) - QSet<QString>(faults0.begin(), faults0.end());
+        const QFreeFaults nf = QFreeCommandGuard::newFaults(faults0, faults1, false);
         if (!nf.isEmpty())
-            return fail(QStringLiteral("new faults: ") + listed(nf));
+            return fail(QStringLiteral("new faults: ") + QAutEngine::faultTexts(nf).join(QStringLiteral("; ")));
         const QSet<QString> nb = QSet<QString>(bad1.begin(), bad1.end()) - QSet<QString>(bad0.begin(), bad0.end());
         if (!nb.isEmpty())
             return fail(QStringLiteral("new bad links: ") + listed(nb) + QStringLiteral("\nbad links before: ")
