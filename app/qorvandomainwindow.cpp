@@ -166,6 +166,7 @@ QString QOrvandoMainWindow::singleInstanceFolder()
                          ? QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
                          : QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
     if (!folder.isEmpty())
+        // file-act: the user's own runtime folder (a test's home in test mode), closed to others
         QDir().mkpath(folder);
     if (folder.isEmpty() || !QFileInfo(folder).isDir())
         return QString();
@@ -318,6 +319,7 @@ void QOrvandoMainWindow::takeSingleInstanceLock()
         // toolkit keeps owned by the user and closed to everyone else
         // (mode 0700), or a test's own home, so no other user or program of
         // a shared machine folder can swap anything in between there.
+        // file-act: the single-instance lock, in that private folder (see above)
         m_pInstanceLock = std::make_unique<QLockFile>(keyFile + QStringLiteral(".lock"));
         // Only a holder that is gone makes the lock stale, not its age: a
         // window kept for long is still there. (A lock file that no process

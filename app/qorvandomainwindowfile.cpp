@@ -481,6 +481,7 @@ void QOrvandoMainWindow::importProject()
     QString proposed = projects;
     if (QOrvandoCom::isSafePathName(cfg)) {
         proposed = QStringLiteral("%1/%2/%3").arg(projects, cfg, doc.makeGaugeDiamSubDir());
+        // file-act: empty folders proposed in the user's projects folder; nothing is replaced or removed
         QDir().mkpath(proposed);
     }
     QString folder = QOrvandoPrompt::getExistingDirectory(this, tr("Selezionare la cartella destinazione"), proposed);

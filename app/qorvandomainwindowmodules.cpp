@@ -339,6 +339,7 @@ void QOrvandoMainWindow::moduliPattern()
     case QDlgOpzioniMod::eSaveSelection: {
         const QString dir = archiveDirOf(child);
         if (!dir.isEmpty())
+            // file-act: the project's archive folder made again, empty; the module goes through the writer
             QDir().mkpath(dir);
         // ".bmp" is added to a name without a suffix, as before; the
         // overwrite question is asked about the name so completed, which

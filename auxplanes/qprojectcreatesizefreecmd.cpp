@@ -15,6 +15,7 @@
 #include "qprojectdataela.h"
 #include "qprojectdoc.h"
 #include "qprojectfreemode.h"
+#include "qprojectguisetup.h"
 #include "qprojectscheme.h"
 
 #include "orvblocks.h"
@@ -62,6 +63,31 @@ bool otherPlanesBlank(const QMatrixPixel &matrix)
             return false;
     }
     return true;
+}
+
+// The free mode's yarn-guide set-up is the source's, so a number whose last
+// guide on a feed the user deleted there has no clamp and no feeder in it;
+// the elaboration lays guides of that number again from the project's
+// set-up (where the drawing starts one, and a deletion carried does not
+// take it away), with their clamps and exit. Free mode's "Elimina" of such
+// a guide then left its clamps and exit behind, and the check found a
+// guide's clamps of no set-up. The regenerated guide's entry is taken from
+// the project's set-up where the free mode's has none.
+void keepSetupOfRegeneratedGuides(QProjectFreeMode &F, const QProjectGuiSetup &project)
+{
+    constexpr int kGuide = 2;
+    for (const auto &ln : F.freeCommands.listCommandPoint(kGuide)) {
+        const QCommandDevice *g = F.freeCommands.refCommandPoint(kGuide, ln.second, ln.first);
+        if (!g || g->userFlag != 0 || F.guiSetup.hasGuiPinza(g->feed, g->number)
+            || F.guiSetup.hasGuiAlim(g->feed, g->number))
+            continue;
+        if (project.hasGuiPinza(g->feed, g->number))
+            F.guiSetup.addGuiPinza(g->feed, g->number, project.getGuiPinza(g->feed, g->number));
+        if (project.hasGuiAlim(g->feed, g->number)) {
+            const int type = project.getGuiAlimTipo(g->feed, g->number);
+            F.guiSetup.addGuiAlim(g->feed, g->number, project.getGuiAlim(g->feed, g->number, type), type);
+        }
+    }
 }
 } // namespace
 
@@ -267,6 +293,8 @@ QFreeFaultMap QProjectCreateSizeFreeCmd::faultMap(const QFreeCarryMap &map) cons
 void QProjectCreateSizeFreeCmd::finish()
 {
     QProjectFreeMode &F = *project()->refFreeMode();
+    // Departs from taking the source's set-up alone (see the function).
+    keepSetupOfRegeneratedGuides(F, *project()->refProjectGuiSetup());
     F.carryNotes = m_notes;
     F.hasData = true;
 }

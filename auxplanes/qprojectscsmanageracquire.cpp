@@ -115,6 +115,7 @@ bool QProjectScsManager::importAcquisition()
             return true;
         }
         // The converter consumes a copy; the user's file stays on the drive.
+        // file-act: a private temporary folder of our own for the converter's copy (mode 0700)
         m_pWorkDir.reset(new QTemporaryDir(QDir::tempPath() + QStringLiteral("/OrvandoScs-XXXXXX")));
         m_inputPath = m_pWorkDir->filePath(name);
         if (QFileInfo(source).isFile()) {
@@ -137,10 +138,12 @@ bool QProjectScsManager::importAcquisition()
         // is shared by every program of every user, and another editor
         // fetching the same project's acquisition would otherwise take (and
         // delete) this one's file and log, or this one theirs.
+        // file-act: a private temporary folder of our own for the file fetched (mode 0700)
         m_pWorkDir.reset(new QTemporaryDir(QDir::tempPath() + QStringLiteral("/OrvandoScs-XXXXXX")));
         const QString temp = m_pWorkDir->path();
         m_inputPath = temp + QLatin1Char('/') + name;
         m_sourcePath = m_inputPath;
+        // file-act: a file of that private folder
         QFile::remove(m_inputPath + QStringLiteral(".log"));
         QIMuvoShell *shell = m_pMainWindow ? m_pMainWindow->muvoShell() : nullptr;
         QString reason;
@@ -181,6 +184,7 @@ void QProjectScsManager::slotSendOrvandoTimer()
         if (f.open(QIODevice::ReadOnly))
             bytes = f.read(kMaxLogBytes);
         f.close();
+        // file-act: the shell program's log, in our private temporary folder
         QFile::remove(log);
         if (bytes.isEmpty() || bytes.at(0) != 0) {
             warnReceive(receiveFailed, QString::fromUtf8(bytes.mid(1)).trimmed());
@@ -313,8 +317,10 @@ void QProjectScsManager::removeWorkFiles()
     // the import's own temporary folder); the user's own file is never among
     // them.
     if (!m_inputPath.isEmpty())
+        // file-act: the working copy, in our private temporary folder
         QFile::remove(m_inputPath);
     if (!m_outputPath.isEmpty())
+        // file-act: the converter's output, by the name it was told to write
         QFile::remove(m_outputPath);
 }
 

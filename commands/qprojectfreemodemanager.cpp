@@ -103,7 +103,7 @@ bool QProjectFreeModeManager::startFreeMode(bool showReport, bool quiet)
     m_freeFaultsAtEntry.clear();
 #ifdef ORVANDO_HAS_AUT
     if (work)
-        m_freeFaultsAtEntry = QAutEngine::faultKeys(QAutEngine::freeCommandFaultList(*work));
+        m_freeFaultsAtEntry = QAutEngine::freeCommandFaultList(*work);
 #endif
     if (m_pWindow)
         m_pWindow->viewCommandFreeMode(true);
@@ -626,7 +626,7 @@ namespace {
 class FollowMoves
 {
 public:
-    FollowMoves(QStringList &faultsAtEntry, const QProjectFreeModeCommands &editor, QFreeCommandGuard &guard)
+    FollowMoves(QFreeFaults &faultsAtEntry, const QProjectFreeModeCommands &editor, QFreeCommandGuard &guard)
         : m_faultsAtEntry(faultsAtEntry)
         , m_editor(editor)
         , m_guard(guard)
@@ -644,7 +644,7 @@ public:
     FollowMoves &operator=(const FollowMoves &) = delete;
 
 private:
-    QStringList &m_faultsAtEntry;
+    QFreeFaults &m_faultsAtEntry;
     const QProjectFreeModeCommands &m_editor;
     QFreeCommandGuard &m_guard;
 };

@@ -9,6 +9,7 @@
 
 #include "qdatavellali.h"
 #include "qdatavellknit.h"
+#include "qfreefault.h"
 #include "qprojectarchive.h"
 #include "qprojectfreemode.h"
 
@@ -57,7 +58,7 @@ public:
     // false when the plane holds a fault it did not hold when the mode
     // started (one it held then is the project's, left as it came).
     bool okPlaneCommands();
-    QStringList faultsAtEntry() const { return m_freeFaultsAtEntry; }
+    QFreeFaults faultsAtEntry() const { return m_freeFaultsAtEntry; }
     // Writes the work copy's free-mode data into the project's (commit).
     void commitFreeMode();
     // The commit of the command dock's OK in free mode: step, colour and
@@ -163,7 +164,7 @@ private:
     QString m_strRestoreError;
     bool m_bMglRebuildPending = false;
     // The keys of the plane check's faults when the mode started.
-    QStringList m_freeFaultsAtEntry;
+    QFreeFaults m_freeFaultsAtEntry;
 
     // ---- manual-commands files (qprojectfreemodemanagerfiles.cpp)
 public:

@@ -31,6 +31,7 @@
 #include "qdlgfreemodedocexport.h"
 #include "qdlgfreemodedocimport.h"
 #include "qdlgrepositorybrowser.h"
+#include "qfolderhandle.h"
 #include "qfreecommandguard.h"
 #include "qfreemodedoc.h"
 #include "qmaccommand.h"
@@ -47,6 +48,8 @@
 
 #include <QDir>
 #include <QFile>
+
+#include <cerrno>
 #include <QFileInfo>
 #include <QSet>
 
@@ -171,10 +174,14 @@ void relinkToTheirGuides(QCommand *set, const QSet<int> &lines, const QProjectGu
             if (!d || d->linkLine >= 0 || d->masterLine >= 0)
                 continue;
             // As the guide's own clamps and feeder exits name it: a clamp
-            // by link and master, a feeder exit by master.
-            if (!p.feeder)
+            // by link and master, a feeder exit by master, each with the
+            // guide's number (a number of no guide was a fault of the check).
+            if (!p.feeder) {
                 QNamedPlaces::set(*d, QNamedPlaces::Link, at.second, at.first);
+                d->linkedGuide = guide->number;
+            }
             QNamedPlaces::set(*d, QNamedPlaces::Master, at.second, at.first);
+            d->masterNumber = guide->number;
         }
     }
 }
@@ -353,6 +360,7 @@ bool QProjectFreeModeManager::exportFreeModeDoc()
     const QString repository = QOrvandoRegistry().getRepositoryPath();
     QString start =
         QOrvandoCom::makeConfigGaugeDiamPath(repository, info->getNameCfg(), info->getGauge(), info->getDiameter());
+    // file-act: empty folders proposed in the user's repository folder; nothing is replaced or removed
     if (!QDir(start).exists() && !QDir().mkpath(start))
         start = repository;
 
@@ -396,6 +404,8 @@ bool QProjectFreeModeManager::exportFreeModeDoc()
     doc->setMemo(memo);
     fillFreeModeDoc(doc.get(), first, count);
     doc->compileHeader();
+    // A file that was not written is said, with the reason: silent, the
+    // export looked done and the steps were nowhere.
     if (!m_pWorkDoc->saveFreeModeDoc(fileName, doc.get())) {
         m_strFilesError = m_pWorkDoc->lastError();
         QOrvandoMessageBox::execFreeCmdModeAdvisor(QOrvandoMessageBox::eFreeCmdFileNotSaved,
@@ -1019,6 +1029,8 @@ void QProjectFreeModeManager::importStepsAssociation(QFreeModeDoc *doc, int a, i
         if (!remaining.contains(r))
             W->clearModuleMglAssociation(r);
 
+    // The indices freed above are free again: counted as used, an index the
+    // file brings back for the very steps it had asked for a new colour.
     QVector<bool> used(kFreePaletteSize, false);
     QList<int> usedIndices;
     for (int r : remaining) {
@@ -1624,12 +1636,19 @@ void QProjectFreeModeManager::dropUndoneModules()
     if (m_undoneModules.isEmpty() || !project)
         return;
     const QString folder = project->getProjArchDir();
+    // Through the descriptor of the archive folder, its own name not
+    // followed: by path, the folder's name made a link to a user's folder
+    // lost that folder's files of the same names. Not opened for being such
+    // a link, they stay to go at the next OK.
+    const QFolderHandle archive = QFolderHandle::open(folder);
+    if (!archive.isOpen() && !folder.isEmpty() && archive.error() != ENOENT)
+        return;
+    QList<QFolderHandle::Entry> entries;
+    archive.entries(&entries);
     const QSet<QString> named = namedModules(*project->refFreeMode());
-    for (const QString &name : std::as_const(m_undoneModules)) {
-        const QFileInfo file(folder + QLatin1Char('/') + name);
-        if (!folder.isEmpty() && !named.contains(name) && file.isFile() && !file.isSymLink())
-            QFile::remove(file.filePath());
-    }
+    for (const QFolderHandle::Entry &entry : std::as_const(entries))
+        if (entry.kind == QFolderHandle::eKindFile && m_undoneModules.contains(entry.name) && !named.contains(entry.name))
+            archive.removeFile(entry.name);
     m_undoneModules.clear();
 }
 
@@ -1651,7 +1670,7 @@ bool QProjectFreeModeManager::restoreSnapshot()
     // link dropEmptiedLinks leaves): that is no fault of the undo.
     QAutEngine::Size size;
     if (QAutEngine::elaboratedSize(*work, size, nullptr))
-        guard.allow(QAutEngine::faultKeys(QAutEngine::freeCommandFaultList(m_snapCommands, size, &m_snapGuiSetup)));
+        guard.allow(QAutEngine::freeCommandFaultList(m_snapCommands, size, &m_snapGuiSetup));
 #endif
     QProjectFreeMode *W = work->refFreeMode();
     // Only the lines and steps the import wrote go back: the whole set

@@ -94,6 +94,7 @@ bool QImportSource::load(const QString &path)
     case eDrawing: {
         // Converted where nobody else writes: the shared project-archive
         // folder may hold a file of the same name.
+        // file-act: a private temporary folder of our own for the conversion (mode 0700)
         m_folder = std::make_unique<QTemporaryDir>();
         if (!m_folder->isValid()) {
             m_error = tr("Impossibile creare una cartella temporanea per convertire il disegno %1").arg(shown);

@@ -7,6 +7,7 @@
 #include "qnamedplaces.h"
 #include "qorvandocom.h"
 #include "qorvandomessagebox.h"
+#include "qorvandoregularfile.h"
 #include "qprojectarchive.h"
 #include "qprojectdoc.h"
 #include "qprojectfreemode.h"
@@ -119,7 +120,11 @@ NameCheck checkSaveName(const QString &path, bool allowSameName, const QString &
     c = checkFileName(fileName);
     if (c.result != eNameOk)
         return c;
-    if (!allowSameName && path == projectPath)
+    // The project's own file is judged by the file, not by the name it was
+    // opened under: opened through a link, its real name (or another link
+    // to it) passed the name comparison, and a new size replaced the project
+    // it was derived from.
+    if (!allowSameName && (path == projectPath || QOrvandoRegularFile::isSameFile(path, projectPath)))
         c.result = eNameSameAsProject;
     // A link is refused: "esiste già" named the link while the file the user
     // took it for lies elsewhere (the writer would replace the link, not
@@ -218,31 +223,31 @@ QVector<int> scsFeedStates(const QVector<int> &before, const QVector<int> &now, 
 
 namespace {
 
-// The trim took the points away and left the fields that named them: a
-// yarn guide on the last line named its clamps past it in the file written,
-// and the next check or carry met an empty place. Each field of the set
-// naming a point the trim removed, where no point of the kind it names
-// stands now, is cleared, as a deletion in free-command mode clears it.
-void clearNamesOfRemoved(QCommand &commands, const QList<QPair<int, QCommand::LineNeedle>> &removed,
-                         const QProjectGuiSetup *setup)
-{
-    QList<QNamedPlaces::Move> gone;
-    for (const auto &r : removed)
-        gone.append({false, r.first, QPoint(r.second.second, r.second.first), QPoint(-1, -1)});
-    QNamedPlaces::follow(commands, gone, setup);
-}
-
 void trimCommandSet(QCommand &commands, int lines, int steps, const QProjectGuiSetup *setup)
 {
-    QList<QPair<int, QCommand::LineNeedle>> removed;
-    for (int type : commands.listCommandPointsId()) {
-        const QList<QCommand::LineNeedle> points = commands.listCommandPoint(type);
-        for (int i = points.size() - 1; i >= 0 && points.at(i).first >= lines; --i) {
-            commands.clearCommandPoint(type, points.at(i).second, points.at(i).first);
-            removed.append(qMakePair(type, points.at(i)));
+    QList<QNamedPlaces::Move> removed;
+    for (bool feeder : {false, true})
+        for (int type : feeder ? commands.listCommandFeedersId() : commands.listCommandPointsId()) {
+            const QList<QCommand::LineNeedle> places =
+                feeder ? commands.listCommandFeeder(type) : commands.listCommandPoint(type);
+            for (int i = places.size() - 1; i >= 0 && places.at(i).first >= lines; --i) {
+                const QCommand::LineNeedle &at = places.at(i);
+                if (feeder)
+                    commands.clearCommandFeeder(type, at.second, at.first);
+                else
+                    commands.clearCommandPoint(type, at.second, at.first);
+                removed.append({feeder, type, QPoint(at.second, at.first), QPoint(-1, -1)});
+            }
         }
-    }
-    clearNamesOfRemoved(commands, removed, setup);
+    // The trim took the points away and left the fields that named them: a
+    // yarn guide on the last line named its clamps past it in the file
+    // written, and the next check or carry met an empty place. Each field
+    // naming a command the trim removed, where no command of the kind it
+    // names stands now, is cleared, as a deletion in free-command mode
+    // clears it. Feeders go too: a guide's feeder exit on its line past the
+    // last stayed when its guide went, and the file held a feeder command
+    // off the drawing that nothing named.
+    QNamedPlaces::follow(commands, removed, setup);
     for (int kind : commands.listCommandStepsId()) {
         const QList<int> list = commands.listCommandStep(kind);
         for (int i = list.size() - 1; i >= 0 && list.at(i) >= steps; --i)
@@ -260,6 +265,11 @@ bool commandSetBeyond(const QCommand &commands, int lines, int steps)
 {
     for (int type : commands.listCommandPointsId()) {
         const std::optional<QCommand::LineNeedle> last = commands.lastCommandPoint(type);
+        if (last && last->first >= lines)
+            return true;
+    }
+    for (int type : commands.listCommandFeedersId()) {
+        const std::optional<QCommand::LineNeedle> last = commands.lastCommandFeeder(type);
         if (last && last->first >= lines)
             return true;
     }
@@ -313,6 +323,11 @@ QList<QProjectFreeMode::CarryNote> editsBeyond(const QCommand &commands, int lin
             if (const QCommandDevice *d = commands.refCommandPoint(type, p.second, p.first);
                 p.first >= lines && d && d->userFlag == 2)
                 note(1, type, p.second, p.first, d->change);
+    for (int type : commands.listCommandFeedersId())
+        for (const QCommand::LineNeedle &p : commands.listCommandFeeder(type))
+            if (const QCommandDevice *d = commands.refCommandFeeder(type, p.second, p.first);
+                p.first >= lines && d && d->userFlag == 2)
+                note(6, type, p.second, p.first, d->change);
     for (int kind : commands.listCommandStepsId())
         for (int s : commands.listCommandStep(kind))
             if (const QCommandDevice *d = commands.refCommandStep(kind, s); s >= steps && d && d->userFlag == 2)

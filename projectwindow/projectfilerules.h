@@ -40,7 +40,7 @@ enum eNameCheck {
     eNameInvalidChars,     // one or more of the invalid characters
     eNameControlChars,     // a control, text-direction or line-end character
     eNameIllegalLanguage,  // outside Latin-1, or a "?"
-    eNameSameAsProject,    // the project's own file where that is refused
+    eNameSameAsProject,    // the project's own file (by name, or the same file under another) where that is refused
     eNameLink              // a link (to a file or dangling), not the one the project was opened through
 };
 struct NameCheck
@@ -80,7 +80,7 @@ QString uniqueProjectName(QString name, int &counter, const std::function<bool(c
 QVector<int> scsFeedStates(const QVector<int> &before, const QVector<int> &now, int feeds);
 
 // ---- writing
-// Drops commands at or beyond the elaborated size: points on lines
+// Drops commands at or beyond the elaborated size: points and feeders on lines
 // >= projectElaLines, steps and strips >= projectElaSteps, in the project
 // and in its free-mode data, and the free-mode step associations from the
 // last range that reaches that size.

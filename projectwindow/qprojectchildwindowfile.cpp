@@ -97,6 +97,10 @@ void QProjectChildWindow::setCurrentFile(const QString &name, bool underProjects
     m_bUntitled = false;
     setModified(false, 0);
     setWindowModified(false);
+    // The drawing as it is now is the saved one: an undo back to here marks
+    // it saved again (once the history holds nothing older).
+    if (m_pProjectView)
+        m_pProjectView->markUndoBase();
     const QString title = path + QStringLiteral("[*]");
     if (m_pMainWidget)
         m_pMainWidget->setWindowTitle(title);
@@ -167,6 +171,22 @@ void QProjectChildWindow::clearModifiedPlaneFlag()
     m_nModificationKinds &= ~quint32(eModPlane);
     if (m_nModificationKinds == 0)
         m_bModified = false;
+    assertModifiedState();
+}
+
+bool QProjectChildWindow::hasUnsavedDrawing() const
+{
+    // Free mode records every change as its own kind: the drawing's edits
+    // cannot be told from the others there.
+    if (isFreeModeActive())
+        return m_bModified;
+    return isPlaneModified();
+}
+
+void QProjectChildWindow::assertModifiedState() const
+{
+    // No kind of change is left recorded while the window says saved.
+    Q_ASSERT(m_bModified || m_nModificationKinds == 0);
 }
 
 // ---------------------------------------------------------------- loading
@@ -227,7 +247,9 @@ bool QProjectChildWindow::save()
     const bool noFile = m_bUntitled || (m_pFileLock && m_pFileLock->path().isEmpty());
     bool untitled = noFile;
     const bool wasReadOnly = m_pFileLock && m_pFileLock->isReadOnly();
-    if (!m_pFileLock || !m_pFileLock->save(untitled))
+    // The lock stands for the file the save replaces: the link the project
+    // was opened through, led elsewhere since, is written itself.
+    if (!m_pFileLock || !m_pFileLock->save(untitled, m_pDoc->writtenName(m_strCurrentFile)))
         return false;
     // A project the lock keeps read-only is saved under a new name, as one
     // without a file is, but keeps its file: taken for one without a file
@@ -296,20 +318,26 @@ bool QProjectChildWindow::saveAs()
         return false;
 
     QProjectDoc *project = projectDoc();
+    // The SCS data the answer switches: the project's and its free-mode
+    // data's; the work copy follows the choice, and in free mode the backup
+    // a No at leaving gives back: the next OK copied the work copy's size
+    // control back into the project's free-mode data (and made the project
+    // protected), and the No the backup's, so the next save wrote size
+    // control again.
+    auto scsData = [this, project]() {
+        QList<QProjectScs *> zones{project->refScs(), &project->refFreeMode()->scs};
+        if (QProjectDoc *work = workProjectDoc())
+            zones << work->refScs() << &work->refFreeMode()->scs;
+        if (isFreeModeActive())
+            if (QProjectFreeMode *backup = m_pFreeModeManager->backupData())
+                zones << &backup->scs;
+        return zones;
+    };
+    QList<quint32> flagsBefore;
     if (project->scsIsModeControl() || project->refFreeMode()->scsIsModeControl()) {
         if (QOrvandoMessageBox::execScsAdvisor(QOrvandoMessageBox::eScsKeepControl, QString()) == QMessageBox::No) {
-            QList<QProjectScs *> zones{project->refScs(), &project->refFreeMode()->scs};
-            // The work copy follows the choice, and in free mode the backup
-            // a No at leaving gives back: the next OK copied the work copy's
-            // size control back into the project's free-mode data (and made
-            // the project protected), and the No the backup's, so the next
-            // save wrote size control again.
-            if (QProjectDoc *work = workProjectDoc())
-                zones << work->refScs() << &work->refFreeMode()->scs;
-            if (isFreeModeActive())
-                if (QProjectFreeMode *backup = m_pFreeModeManager->backupData())
-                    zones << &backup->scs;
-            for (QProjectScs *scs : zones) {
+            for (QProjectScs *scs : scsData()) {
+                flagsBefore << scs->flags;
                 scs->flags &= ~quint32(QProjectScs::ScsControl);
                 scs->flags |= QProjectScs::ScsAcquisition;
             }
@@ -323,14 +351,28 @@ bool QProjectChildWindow::saveAs()
         if (m_pProjectView)
             m_pProjectView->resetUndo();
         renameProjectArchive();
-    } else if (m_pFileLock) {
-        // The new name was not written: the lock goes back to the file the
-        // window still stands for, read-only again when another program
-        // holds it, so a later Save cannot write over that program's file.
-        if (!lockedBefore.isEmpty())
-            m_pFileLock->open(lockedBefore);
-        else
-            m_pFileLock->close();
+    } else {
+        // The answer was for the copy, which was not written: the open
+        // project stays under size control, as its file is. Left switched,
+        // it changed without a word, and the next "Salva" wrote the switch
+        // into the file the project came from.
+        if (!flagsBefore.isEmpty()) {
+            const QList<QProjectScs *> zones = scsData();
+            for (int i = 0; i < zones.size() && i < flagsBefore.size(); ++i)
+                zones.at(i)->flags = flagsBefore.at(i);
+            if (m_pMainWindow)
+                m_pMainWindow->updateMenus(true);
+        }
+        if (m_pFileLock) {
+            // The new name was not written: the lock goes back to the file
+            // the window still stands for, read-only again when another
+            // program holds it, so a later Save cannot write over that
+            // program's file.
+            if (!lockedBefore.isEmpty())
+                m_pFileLock->open(lockedBefore);
+            else
+                m_pFileLock->close();
+        }
     }
     if (m_pProjectView)
         emit m_pProjectView->signal_updateMenu();
@@ -353,6 +395,7 @@ bool QProjectChildWindow::askSaveFileName(const QString &caption, const QString 
         bool plain = true;
         for (const QString &part : {cfgPart, gaugePart, diamPart})
             plain = plain && part.startsWith(QLatin1Char('/')) && QOrvandoCom::isSafePathName(part.mid(1));
+        // file-act: empty folders proposed in the user's projects folder; nothing is replaced or removed
         if (plain && (QFileInfo(folder).isDir() || QDir().mkpath(folder)))
             start = folder + QLatin1Char('/') + userFriendlyCurrentFile();
         else
@@ -402,12 +445,7 @@ void QProjectChildWindow::reportLockRefused(const QString &path)
     }
     // Nobody holds it: the folder refused the lock file. Its reason is the
     // one the user needs (a folder that cannot be written, a full disk).
-    QString reason;
-    QFile probe(QFileSharing::lockFilePath(path));
-    if (!probe.open(QIODevice::WriteOnly | QIODevice::NewOnly))
-        reason = probe.errorString();
-    else
-        probe.remove();
+    QString reason = m_pFileLock ? m_pFileLock->folderRefusalText() : QString();
     if (reason.isEmpty())
         reason = tr("il file di blocco non può essere creato nella cartella");
     QOrvandoPrompt::message(m_pMainWidget, QMessageBox::Critical, tr("Errore"),
@@ -644,7 +682,13 @@ bool QProjectChildWindow::writeProject(const QString &fileName)
     project->updateMapPatCol(m_pImage->getHistogram(0));
     project->discardScsZone();
 
-    const bool written = packed && m_pDoc->saveProject(fileName);
+    // Written into the folder its lock lies in, opened once when the lock
+    // was taken: by the folder's name the write followed it where it was
+    // swapped for a link meanwhile, and left the project and a lock in a
+    // folder of someone else's.
+    const QOrvandoFileWriter::Folder folder =
+        m_pFileLock ? m_pFileLock->folderFor(m_pDoc->writtenName(fileName)) : QOrvandoFileWriter::Folder();
+    const bool written = packed && m_pDoc->saveProject(fileName, folder);
     if (status)
         status->clearMessage();
     if (!written) {
@@ -688,8 +732,10 @@ bool QProjectChildWindow::writeProject(const QString &fileName)
     return true;
 }
 
-bool QProjectChildWindow::finishCreateSize(bool ok)
+bool QProjectChildWindow::finishCreateSize(bool ok, bool *restored)
 {
+    if (restored)
+        *restored = false;
     if (ok && !m_strDerivedFileName.isEmpty() && writeProject(m_strDerivedFileName)) {
         renameProjectArchive();
         const int kind = (m_pCreateSize && m_pCreateSize->m_nMode != 0) ? QOrvandoMessageBox::eCreateDimensionsDone
@@ -740,6 +786,11 @@ bool QProjectChildWindow::finishCreateSize(bool ok)
     if (m_pScsView)
         m_pScsView->alignClusters(project->getHeight());
     // The modified state stays: the snapshot may hold edits not yet saved.
+    // The planes' engine document is new: its undo history starts here.
+    if (m_pProjectView)
+        m_pProjectView->markUndoBase();
+    if (restored)
+        *restored = true;
     return false;
 }
 

@@ -8,6 +8,8 @@
 
 #include "qorvandoprompt.h"
 
+#include "qorvandofilewriter.h"
+
 #include "qdocinfo.h"
 #include "qmachineinfo.h"
 #include "qmacparameter.h"
@@ -19,11 +21,13 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QLocale>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPixmap>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QTemporaryDir>
 
 namespace {
 constexpr int kPictureTop = 60;
@@ -69,13 +73,48 @@ bool QProjectChildWindow::printPage(QPrinter *printer)
 {
     if (!printer)
         return false;
+    // A page for the preview (its own engine) is painted as it is.
+    const bool toFile = printer->outputFormat() == QPrinter::PdfFormat && printer->paintEngine()
+                        && printer->paintEngine()->type() == QPaintEngine::Pdf;
+    const QString file = toFile ? printer->outputFileName() : QString();
+    if (file.isEmpty())
+        return paintPage(printer, printer->outputFileName().isEmpty() ? printer->printerName()
+                                                                      : printer->outputFileName());
+    // Printed to a file: Qt's PDF engine opens the name itself and wrote
+    // through a link there (into the file it leads to, anywhere, or making
+    // one where it dangles). The page goes into a new file of a folder of
+    // our own first, and the one writer puts it in place, replacing a link
+    // as every other export does.
+    // file-act: a private folder of our own (mode 0700, a name nobody else can take)
+    QTemporaryDir staging;
+    const QString staged = staging.filePath(QStringLiteral("stampa.pdf"));
+    QString why;
+    if (!staging.isValid()) {
+        why = staging.errorString();
+    } else {
+        // file-act: the PDF engine writes into a private folder just made; the writer puts the page in place
+        printer->setOutputFileName(staged);
+        const bool painted = paintPage(printer, file);
+        // file-act: gives the printer back the user's name, nothing opened by it
+        printer->setOutputFileName(file);
+        if (!painted)
+            return false;
+        why = QOrvandoFileWriter::moveInto(staged, file);
+    }
+    if (why.isEmpty())
+        return true;
+    QOrvandoPrompt::message(this, QMessageBox::Critical, tr("Errore"), tr("Stampa non riuscita: %1").arg(why));
+    return false;
+}
+
+bool QProjectChildWindow::paintPage(QPrinter *printer, const QString &shown)
+{
     if (m_pImage)
         m_pImage->createPreview();
     QPainter painter;
     if (!painter.begin(printer)) {
-        const QString where = printer->outputFileName().isEmpty() ? printer->printerName() : printer->outputFileName();
         QOrvandoPrompt::message(this, QMessageBox::Critical, tr("Errore"),
-                                tr("Stampa non riuscita: \"%1\" non accetta la pagina.").arg(where));
+                                tr("Stampa non riuscita: \"%1\" non accetta la pagina.").arg(shown));
         return false;
     }
     printHeader(&painter, tr("Cilindro"));

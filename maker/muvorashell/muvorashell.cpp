@@ -137,6 +137,7 @@ int MuvoraShell::codify(const MuvoraBlock::Request &request, const Answer &answe
             for (int i = 0; i < program.lines.size(); ++i)
                 for (const QCodedCommand &c : program.lines[i].commands)
                     s << i << ' ' << c.family << ' ' << c.type << ' ' << c.needle << '\n';
+            // file-act: the machine's code folders, made empty when missing; the file goes through the writer
             QDir().mkpath(QFileInfo(dis).absolutePath());
             if (!writeText(dis, text, &error)) {
                 answer(QStringLiteral("Errore: %1").arg(error));
@@ -154,7 +155,9 @@ int MuvoraShell::codify(const MuvoraBlock::Request &request, const Answer &answe
         answer(QStringLiteral("Errore: cartella di destinazione non valida"));
         return MuvoraBlock::StatusFailed;
     }
+    // file-act: the machine's code folders, made empty when missing; the program goes through the writer
     QDir().mkpath(QFileInfo(hardDisk).absolutePath());
+    // file-act: the machine's code folders, made empty when missing; the program goes through the writer
     QDir().mkpath(QFileInfo(usb).absolutePath());
     error = QOrvandoFileWriter::moveInto(stagePath, hardDisk);
     if (error.isEmpty())
@@ -176,6 +179,7 @@ int MuvoraShell::codify(const MuvoraBlock::Request &request, const Answer &answe
 int MuvoraShell::send(const MuvoraBlock::Request &request, const QString &machinePath, const Answer &answer)
 {
     const QString side = machineSideFolder(machinePath);
+    // file-act: the folder that stands for the machine, made empty when missing
     if (!QDir().mkpath(side)) {
         answer(QStringLiteral("Impossibile raggiungere la macchina (%1)").arg(side));
         return MuvoraBlock::StatusFailed;
@@ -243,6 +247,7 @@ int MuvoraShell::installDevDis(const MuvoraBlock::Request &request, const Answer
     const QString file = request.texts.value(18);
     const QString folder = request.texts.value(19);
     const QString dst = childPath(folder, QFileInfo(file).fileName());
+    // file-act: the device drawings' folder, made empty when missing; the file goes through the writer
     if (file.isEmpty() || dst.isEmpty() || !QDir().mkpath(folder)) {
         answer(QStringLiteral("Errore: disegno dispositivi non valido"));
         return MuvoraBlock::StatusFailed;

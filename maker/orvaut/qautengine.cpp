@@ -1041,63 +1041,69 @@ QCommand QAutEngine::automaticOnly(const QCommand &c)
 }
 
 namespace {
+constexpr int kMotorPoint = 0;
+constexpr int kGuidePoint = 2;
 constexpr int kClampPoint = 3;
 
-// The kind of command a place must hold, as a fault text says it.
-QString kindText(const QNamedPlaces::Place &n)
+// Whether guide g names the command of (feeder, type) at `at` by one of the
+// fields that name its own (a clamp or a feeder exit; a feeder of any type
+// where the set-up does not give the exit's), or by their manual-slave
+// copies only.
+bool namesAsItsOwn(const QCommandDevice &g, bool feeder, int type, const QPoint &at, const QProjectGuiSetup *setup,
+                   bool slaveOnly = false)
 {
-    if (n.feeder)
-        return n.type == QNamedPlaces::AnyFeeder ? QAutEngine::tr("un alimentatore")
-                                                 : QAutEngine::tr("un alimentatore %1").arg(n.type);
-    switch (n.type) {
-    case 0:
-        return QAutEngine::tr("un punto motore");
-    case 2:
-        return QAutEngine::tr("un guidafilo");
-    case 3:
-        return QAutEngine::tr("una pinza");
+    for (const QNamedPlaces::Place &p : QNamedPlaces::of(g, false, kGuidePoint, setup)) {
+        const bool slave = p.field == QNamedPlaces::SlaveClampOpen || p.field == QNamedPlaces::SlaveClampClose
+                           || p.field == QNamedPlaces::SlaveFeederExit;
+        if (QNamedPlaces::isOwned(p.field) && (slave || !slaveOnly) && p.feeder == feeder
+            && QPoint(p.needle, p.line) == at
+            && (!feeder ? p.type == type : p.type == QNamedPlaces::AnyFeeder || p.type == type))
+            return true;
     }
-    return QAutEngine::tr("un comando punto %1").arg(n.type);
+    return false;
+}
+
+// The main field of a guide's manual-slave field.
+QNamedPlaces::Field mainOf(QNamedPlaces::Field slave)
+{
+    switch (slave) {
+    case QNamedPlaces::SlaveClampOpen:
+        return QNamedPlaces::ClampOpen;
+    case QNamedPlaces::SlaveClampClose:
+        return QNamedPlaces::ClampClose;
+    default:
+        return QNamedPlaces::FeederExit;
+    }
 }
 } // namespace
 
-QList<QAutEngine::FreeFault> QAutEngine::freeCommandFaultList(const QCommand &c, const Size &s,
-                                                             const QProjectGuiSetup *setup)
+QFreeFaults QAutEngine::freeCommandFaultList(const QCommand &c, const Size &s, const QProjectGuiSetup *setup)
 {
-    QList<FreeFault> faults;
+    QFreeFaults faults;
     const int W = s.width;
     const int E = s.lines();
     const int T = s.steps();
-    auto add = [&faults](QString key, QString text) { faults.append({std::move(key), std::move(text)}); };
     for (bool feeder : {false, true})
         for (int type : feeder ? c.listCommandFeedersId() : c.listCommandPointsId())
             for (const auto &ln : feeder ? c.listCommandFeeder(type) : c.listCommandPoint(type)) {
-                const QString self = QStringLiteral("%1%2@%3,%4")
-                                         .arg(feeder ? QLatin1Char('F') : QLatin1Char('P'))
-                                         .arg(type)
-                                         .arg(ln.second)
-                                         .arg(ln.first);
+                const QPoint at(ln.second, ln.first);
+                // A fault of this command; of a field, with the place it names.
+                auto fault = [&](QFreeFault::Rule rule) {
+                    QFreeFault f;
+                    f.rule = rule;
+                    f.family = feeder ? QFreeFault::Feeder : QFreeFault::Point;
+                    f.type = type;
+                    f.at = at;
+                    return f;
+                };
                 if (ln.first < 0 || ln.first >= E || ln.second < 0 || ln.second >= W) {
-                    add(QStringLiteral("outside:") + self,
-                        (feeder ? tr("Comando alimentatore %1 fuori dal disegno (ago %2, rango %3)")
-                                : tr("Comando punto %1 fuori dal disegno (ago %2, rango %3)"))
-                            .arg(type)
-                            .arg(ln.second)
-                            .arg(ln.first + 1));
+                    faults.append(fault(QFreeFault::Outside));
                     continue;
                 }
                 const QCommandDevice *d = feeder ? c.refCommandFeeder(type, ln.second, ln.first)
                                                  : c.refCommandPoint(type, ln.second, ln.first);
                 if (!d)
                     continue;
-                const QPoint at(ln.second, ln.first);
-                auto keyOf = [&self](const char *what, int field, int needle, int line) {
-                    return QStringLiteral("%1:%2:%3@%4,%5")
-                        .arg(QLatin1String(what), self)
-                        .arg(field)
-                        .arg(needle)
-                        .arg(line);
-                };
                 // Every place the command names holds a command of the kind
                 // its field names: a guide's clamps only were checked, and
                 // feeder exits, a clamp's guide or a cam's partner that named
@@ -1105,133 +1111,197 @@ QList<QAutEngine::FreeFault> QAutEngine::freeCommandFaultList(const QCommand &c,
                 const QList<QNamedPlaces::Place> namedPlaces = QNamedPlaces::of(*d, feeder, type, setup);
                 for (const QNamedPlaces::Place &n : namedPlaces) {
                     const QPoint named(n.needle, n.line);
-                    // A fault of the field: the command, its place, the field
-                    // and the place it names.
-                    auto namesText = [&](const QString &text) {
-                        return text.arg(type)
-                            .arg(ln.second)
-                            .arg(ln.first + 1)
-                            .arg(QNamedPlaces::fieldName(n.field))
-                            .arg(n.needle)
-                            .arg(n.line + 1);
+                    auto names = [&](QFreeFault::Rule rule) {
+                        QFreeFault f = fault(rule);
+                        f.field = n.field;
+                        f.namedFeeder = n.feeder;
+                        f.namedType = n.type;
+                        f.named = named;
+                        f.guide = d->number;
+                        f.feed = d->feed;
+                        return f;
                     };
                     // A command named by itself: what the field should name
                     // is not named at all.
                     const bool ownKind = n.feeder == feeder && (n.type == type || n.type == QNamedPlaces::AnyFeeder);
                     if (ownKind && named == at) {
-                        add(keyOf("self", n.field, n.needle, n.line),
-                            tr("Il comando punto %1 (ago %2, rango %3) nomina se stesso come %4")
-                                .arg(type)
-                                .arg(ln.second)
-                                .arg(ln.first + 1)
-                                .arg(QNamedPlaces::fieldName(n.field)));
+                        faults.append(names(QFreeFault::Self));
                         continue;
                     }
-                    if (QNamedPlaces::standsIn(c, n)) {
-                        // A guide's clamps and feeder exits are its own: the
-                        // command there names it as its master. Named by
-                        // another guide too, a move or a delete of that guide
-                        // takes it from its owner.
-                        if (QNamedPlaces::isOwned(n.field) && !QNamedPlaces::ownedBy(c, n, at))
-                            add(keyOf("owner", n.field, n.needle, n.line),
-                                namesText(tr("Il comando punto %1 (ago %2, rango %3) nomina come %4 l'ago %5, "
-                                             "rango %6, dove c'è %7 di un altro guidafilo"))
-                                    .arg(kindText(n)));
-                        // A clamp opens or closes by its side: named for the
-                        // other, the machine opens the yarn where it closes it.
-                        // A manual-slave copy naming the clamp its main
-                        // field names has that field's fault, already found:
-                        // an import (or a lay) that copies the field into
-                        // it adds no fault of its own.
-                        const int side = QNamedPlaces::clampSide(n.field);
-                        const QNamedPlaces::Field mainField = n.field == QNamedPlaces::SlaveClampOpen ? QNamedPlaces::ClampOpen
-                                                              : n.field == QNamedPlaces::SlaveClampClose ? QNamedPlaces::ClampClose
-                                                                                                         : n.field;
-                        const bool echo = mainField != n.field
-                                          && std::any_of(namedPlaces.cbegin(), namedPlaces.cend(),
-                                                         [&](const QNamedPlaces::Place &m) {
-                                                             return m.field == mainField && m.needle == n.needle
-                                                                    && m.line == n.line;
-                                                         });
-                        if (side >= 0 && !echo) {
-                            const QCommandDevice *k = c.refCommandPoint(n.type, n.needle, n.line);
-                            if (k && k->side != side)
-                                add(keyOf("side", n.field, n.needle, n.line),
-                                    namesText(side ? tr("Il comando punto %1 (ago %2, rango %3) nomina come %4 l'ago "
-                                                        "%5, rango %6, dove c'è una pinza in chiusura")
-                                                   : tr("Il comando punto %1 (ago %2, rango %3) nomina come %4 l'ago "
-                                                        "%5, rango %6, dove c'è una pinza in apertura")));
+                    if (!QNamedPlaces::standsIn(c, n)) {
+                        faults.append(names(QFreeFault::Empty));
+                        continue;
+                    }
+                    // A guide's clamps and feeder exits are its own: the
+                    // command there names it as its master. Named by another
+                    // guide too, a move or a delete of that guide takes it
+                    // from its owner.
+                    if (QNamedPlaces::isOwned(n.field) && !QNamedPlaces::ownedBy(c, n, at))
+                        faults.append(names(QFreeFault::Owner));
+                    // A clamp opens or closes by its side: named for the
+                    // other, the machine opens the yarn where it closes it.
+                    // A manual-slave copy naming the clamp its main field
+                    // names has that field's fault, already found: an
+                    // import (or a lay) that copies the field into it adds
+                    // no fault of its own.
+                    const int side = QNamedPlaces::clampSide(n.field);
+                    const bool slaveClamp = n.field == QNamedPlaces::SlaveClampOpen || n.field == QNamedPlaces::SlaveClampClose;
+                    const QNamedPlaces::Field mainField = slaveClamp ? mainOf(n.field) : n.field;
+                    const bool echo = slaveClamp
+                                      && std::any_of(namedPlaces.cbegin(), namedPlaces.cend(), [&](const QNamedPlaces::Place &m) {
+                                             return m.field == mainField && m.needle == n.needle && m.line == n.line;
+                                         });
+                    if (side >= 0 && !echo) {
+                        const QCommandDevice *k = c.refCommandPoint(n.type, n.needle, n.line);
+                        if (k && k->side != side)
+                            faults.append(names(QFreeFault::Side));
+                    }
+                    // A clamp or feeder exit whose guide does not name it
+                    // back: the guide's edits do not take it along. Named
+                    // by a slave master, the guide names it by a slave field.
+                    if (n.field == QNamedPlaces::Master && (feeder || type == kClampPoint)
+                        && !QNamedPlaces::namedBack(c, *d, feeder, type, at, setup))
+                        faults.append(names(QFreeFault::Unnamed));
+                    if (n.field == QNamedPlaces::SlaveMaster && (feeder || type == kClampPoint)) {
+                        // The carry writes the slave master where a guide's
+                        // slave field names the command.
+                        const QCommandDevice *g = c.refCommandPoint(kGuidePoint, n.needle, n.line);
+                        if (!g || !namesAsItsOwn(*g, feeder, type, at, setup, true))
+                            faults.append(names(QFreeFault::Unnamed));
+                    }
+                    // A clamp's or feeder exit's master number and a clamp's
+                    // linked guide are its guide's number: the editor takes
+                    // the guide's set-up and its clamps by that number. Its
+                    // guide is the one that names it back; a guide that
+                    // does not is the unnamed fault's, whatever its number.
+                    if ((n.field == QNamedPlaces::Master && (feeder || type == kClampPoint))
+                        || (n.field == QNamedPlaces::Link && !feeder && type == kClampPoint)) {
+                        const QCommandDevice *g = c.refCommandPoint(kGuidePoint, n.needle, n.line);
+                        const int number = n.field == QNamedPlaces::Master ? d->masterNumber : d->linkedGuide;
+                        if (g && number != g->number && namesAsItsOwn(*g, feeder, type, at, setup)) {
+                            QFreeFault f = names(QFreeFault::Number);
+                            f.number = number;
+                            f.expected = g->number;
+                            faults.append(f);
                         }
-                        // A clamp or feeder exit whose guide does not name it
-                        // back: the guide's edits do not take it along.
-                        if (n.field == QNamedPlaces::Master && (feeder || type == kClampPoint)
-                            && !QNamedPlaces::namedBack(c, *d, feeder, type, at, setup))
-                            add(keyOf("unnamed", n.field, n.needle, n.line),
-                                namesText(feeder ? tr("Il comando alimentatore %1 (ago %2, rango %3) nomina come %4 "
-                                                      "l'ago %5, rango %6, dove il guidafilo non lo nomina")
-                                                 : tr("Il comando punto %1 (ago %2, rango %3) nomina come %4 l'ago "
-                                                      "%5, rango %6, dove il guidafilo non lo nomina")));
-                        continue;
                     }
-                    const QString key = keyOf("empty", n.field, n.needle, n.line);
-                    // A guide's clamps keep the texts users know.
-                    if (!feeder && type == 2 && n.field == QNamedPlaces::ClampOpen)
-                        add(key, tr("Manca la pinza in apertura del guidafilo %1 (ago %2, rango %3)")
-                                     .arg(d->number)
-                                     .arg(ln.second)
-                                     .arg(ln.first + 1));
-                    else if (!feeder && type == 2 && n.field == QNamedPlaces::ClampClose)
-                        add(key, tr("Manca la pinza in chiusura del guidafilo %1 (ago %2, rango %3)")
-                                     .arg(d->number)
-                                     .arg(ln.second)
-                                     .arg(ln.first + 1));
-                    else
-                        add(key, namesText(feeder ? tr("Il comando alimentatore %1 (ago %2, rango %3) nomina come "
-                                                       "%4 l'ago %5, rango %6, dove non c'è %7")
-                                                  : tr("Il comando punto %1 (ago %2, rango %3) nomina come %4 "
-                                                       "l'ago %5, rango %6, dove non c'è %7"))
-                                     .arg(kindText(n)));
+                    // A guide's own clamp and feeder exit are of the numbers
+                    // its set-up gives: "Elimina", a move and the carry look
+                    // the set-up up by the guide's feed and number.
+                    if (setup && !feeder && type == kGuidePoint
+                        && (n.field == QNamedPlaces::ClampOpen || n.field == QNamedPlaces::ClampClose
+                            || (n.field == QNamedPlaces::FeederExit && n.type != QNamedPlaces::AnyFeeder))
+                        && QNamedPlaces::ownedBy(c, n, at)) {
+                        const QCommandDevice *k = n.feeder ? c.refCommandFeeder(n.type, n.needle, n.line)
+                                                           : c.refCommandPoint(n.type, n.needle, n.line);
+                        const int expected = n.feeder ? setup->getGuiAlim(d->feed, d->number, n.type)
+                                                      : setup->getGuiPinza(d->feed, d->number);
+                        if (k && k->number != expected) {
+                            QFreeFault f = names(QFreeFault::SetupNumber);
+                            f.number = k->number;
+                            f.expected = expected;
+                            faults.append(f);
+                        }
+                    }
+                }
+                // A clamp's, motor point's or feeder's link and master name
+                // one guide: the editor moves and deletes through the link
+                // (a clamp's move, its deletion, a feeder's guide), so a
+                // clamp whose two fields name two guides went to the one the
+                // link names at its next move.
+                if ((feeder || type == kClampPoint || type == kMotorPoint) && d->linkNeedle >= 0 && d->linkLine >= 0
+                    && d->masterNeedle >= 0 && d->masterLine >= 0
+                    && QPoint(d->linkNeedle, d->linkLine) != QPoint(d->masterNeedle, d->masterLine)) {
+                    QFreeFault f = fault(QFreeFault::TwoGuides);
+                    f.field = QNamedPlaces::Link;
+                    f.namedType = kGuidePoint;
+                    f.named = QPoint(d->linkNeedle, d->linkLine);
+                    f.other = QPoint(d->masterNeedle, d->masterLine);
+                    faults.append(f);
+                }
+                if (feeder || type != kGuidePoint)
+                    continue;
+                const QList<QNamedPlaces::Place> places = QNamedPlaces::of(*d, false, type, setup);
+                auto placeOf = [&places](QNamedPlaces::Field field) {
+                    for (const QNamedPlaces::Place &p : places)
+                        if (p.field == field)
+                            return QPoint(p.needle, p.line);
+                    return QPoint(-1, -1);
+                };
+                auto guideFault = [&](QFreeFault::Rule rule, const QNamedPlaces::Place &p) {
+                    QFreeFault f = fault(rule);
+                    f.field = p.field;
+                    f.namedFeeder = p.feeder;
+                    f.namedType = p.type;
+                    f.named = QPoint(p.needle, p.line);
+                    f.guide = d->number;
+                    f.feed = d->feed;
+                    return f;
+                };
+                for (const QNamedPlaces::Place &p : places) {
+                    // A manual-slave field names what its main field names:
+                    // the edits of a guide set both, and the report's
+                    // restore and the carry read the slave copy.
+                    if (p.field == QNamedPlaces::SlaveClampOpen || p.field == QNamedPlaces::SlaveClampClose
+                        || p.field == QNamedPlaces::SlaveFeederExit) {
+                        const QPoint main = placeOf(mainOf(p.field));
+                        if (main != QPoint(p.needle, p.line)) {
+                            QFreeFault f = guideFault(QFreeFault::SlavePlace, p);
+                            f.other = main;
+                            faults.append(f);
+                        }
+                    }
+                    // A feeder exit of a type the set-up does not give: a
+                    // feeder of any type passes for it, while "Elimina" of
+                    // the guide, its move and the carry take only a feeder
+                    // of the set-up's type.
+                    if (setup && p.field == QNamedPlaces::FeederExit && !setup->hasGuiAlim(d->feed, d->number))
+                        faults.append(guideFault(QFreeFault::ExitType, p));
                 }
             }
-    for (int kind : c.listCommandStepsId())
-        for (int step : c.listCommandStep(kind))
-            if (step < 0 || step >= T)
-                add(QStringLiteral("step:%1@%2").arg(kind).arg(step),
-                    tr("Comando di passo %1 oltre l'ultimo passo (%2)").arg(kind).arg(step + 1));
-    for (int id : c.listCommandStripsId())
-        for (int step : c.listCommandStrip(id))
-            if (step < 0 || step >= T)
-                add(QStringLiteral("strip:%1@%2").arg(id).arg(step),
-                    tr("Comando di striscia %1 oltre l'ultimo passo (%2)").arg(id).arg(step + 1));
+    for (bool strips : {false, true})
+        for (int kind : strips ? c.listCommandStripsId() : c.listCommandStepsId())
+            for (int step : strips ? c.listCommandStrip(kind) : c.listCommandStep(kind))
+                if (step < 0 || step >= T) {
+                    QFreeFault f;
+                    f.rule = QFreeFault::Outside;
+                    f.family = strips ? QFreeFault::Strip : QFreeFault::Step;
+                    f.type = kind;
+                    f.step = step;
+                    faults.append(f);
+                }
     return faults;
 }
 
-QList<QAutEngine::FreeFault> QAutEngine::freeCommandFaultList(QProjectDoc &p)
+QFreeFaults QAutEngine::freeCommandFaultList(QProjectDoc &p)
 {
-    if (!p.isFreeCmdMode())
-        return {{QStringLiteral("mode"), tr("Il progetto non è in modo comandi liberi")}};
+    QFreeFault f;
+    if (!p.isFreeCmdMode()) {
+        f.rule = QFreeFault::NotFreeMode;
+        return {f};
+    }
     Size s;
     Failure why;
-    if (!elaboratedSize(p, s, &why))
-        return {{QStringLiteral("size"), why.text}};
+    if (!elaboratedSize(p, s, &why)) {
+        f.rule = QFreeFault::NoSize;
+        f.why = why.text;
+        return {f};
+    }
     return freeCommandFaultList(*p.refCommands(), s, p.refProjectGuiSetup());
 }
 
 QStringList QAutEngine::freeCommandFaults(QProjectDoc &p)
 {
-    QStringList texts;
-    for (const FreeFault &f : freeCommandFaultList(p))
-        texts << f.text;
-    return texts;
+    return faultTexts(freeCommandFaultList(p));
 }
 
-QStringList QAutEngine::faultKeys(const QList<FreeFault> &faults)
+QStringList QAutEngine::faultTexts(const QFreeFaults &faults)
 {
-    QStringList keys;
-    keys.reserve(faults.size());
-    for (const FreeFault &f : faults)
-        keys << f.key;
-    return keys;
+    QStringList texts;
+    texts.reserve(faults.size());
+    for (const QFreeFault &f : faults)
+        texts << f.text();
+    return texts;
 }
 
 bool QAutEngine::isConsistent(const QProjectDoc &p, const QOrvandoMachine *m)

@@ -4,6 +4,7 @@
 // and says why it failed through Failure. The rules are those written at the
 // top of qautengine.cpp.
 #include "orvautglobal.h"
+#include "qfreefault.h"
 
 #include <QCoreApplication>
 #include <QList>
@@ -104,28 +105,29 @@ public:
     static bool buildFreeMglPlane(QProjectDoc &p, const QOrvandoMachine *m, Failure *why);
     // The commands of c the elaboration made (user flag 0), every family.
     static QCommand automaticOnly(const QCommand &c);
-    // Faults of the free-mode command plane (empty: none): a command off
-    // the drawing or past the last step, and a place a command names (any
-    // field of QNamedPlaces) where no command of the kind it names stands,
-    // or that is the command's own; a guide's clamp or feeder exit (the
+    // Faults of the free-mode command plane (empty: none), each a value
+    // (QFreeFault) whose text the program shows: a command off the drawing
+    // or past the last step, and a place a command names (any field of
+    // QNamedPlaces) where no command of the kind it names stands, or that
+    // is the command's own; a guide's clamp or feeder exit (the
     // manual-slave copies too) that names another place as its master, a
     // guide's opening clamp whose side says closing or the reverse, and a
-    // clamp or feeder exit whose master is a guide that does not name it.
-    static QStringList freeCommandFaults(QProjectDoc &p);
-    // The same faults, each with a key that names it in any language (what
-    // is wrong, the command, the field and the place), so that two checks
-    // can be compared: free mode's OK refuses only the faults that were not
-    // there at the mode's entry.
-    struct FreeFault
-    {
-        QString key;
-        QString text;
-    };
-    static QList<FreeFault> freeCommandFaultList(QProjectDoc &p);
+    // clamp or feeder exit whose master (or slave master) is a guide that
+    // does not name it back by such a field. What the editor relies on
+    // besides: a clamp's or feeder exit's master number and a clamp's
+    // linked guide are its guide's number, a guide's own clamps and exit
+    // are of the numbers the yarn-guide set-up gives for its feed and
+    // number, and the set-up gives the type of its exit; a clamp's, motor
+    // point's or feeder's link and master name one guide; a guide's
+    // manual-slave field names what its main field names. Free mode's OK
+    // refuses only the faults that were not there at the mode's entry.
+    static QFreeFaults freeCommandFaultList(QProjectDoc &p);
     // Of a command set c of the elaborated size s, with the yarn-guide
     // set-up that gives the feeder type of a guide's exits (may be null).
-    static QList<FreeFault> freeCommandFaultList(const QCommand &c, const Size &s, const QProjectGuiSetup *setup);
-    static QStringList faultKeys(const QList<FreeFault> &faults);
+    static QFreeFaults freeCommandFaultList(const QCommand &c, const Size &s, const QProjectGuiSetup *setup);
+    // Their texts.
+    static QStringList freeCommandFaults(QProjectDoc &p);
+    static QStringList faultTexts(const QFreeFaults &faults);
 
     // Vell features: a gradient per colour, the simulation plane (one value
     // 0..100 per drawing cell, -1 outside the colours) and the commands.

@@ -5,45 +5,41 @@
 #include "qprojectfreemode.h"
 
 #include <QHash>
+#include <QStringList>
 #include <QSet>
 
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
 
-QStringList QFreeCommandGuard::faultKeys(QProjectDoc &p, QStringList *texts, bool committed)
+QFreeFaults QFreeCommandGuard::faults(QProjectDoc &p, bool committed)
 {
     QAutEngine::Size s;
     if (!QAutEngine::elaboratedSize(p, s, nullptr))
         return {};
-    QList<QAutEngine::FreeFault> faults;
     if (p.isFreeCmdMode() && !committed)
-        faults = QAutEngine::freeCommandFaultList(*p.refCommands(), s, p.refProjectGuiSetup());
-    else if (p.refFreeMode()->hasData)
-        faults = QAutEngine::freeCommandFaultList(p.refFreeMode()->freeCommands, s, &p.refFreeMode()->guiSetup);
-    if (texts)
-        for (const QAutEngine::FreeFault &f : std::as_const(faults))
-            *texts << f.text;
-    return QAutEngine::faultKeys(faults);
+        return QAutEngine::freeCommandFaultList(*p.refCommands(), s, p.refProjectGuiSetup());
+    if (p.refFreeMode()->hasData)
+        return QAutEngine::freeCommandFaultList(p.refFreeMode()->freeCommands, s, &p.refFreeMode()->guiSetup);
+    return {};
 }
 
-QStringList QFreeCommandGuard::newFaults(const QStringList &before, const QStringList &afterKeys,
-                                         const QStringList &afterTexts, bool byKind)
+QFreeFaults QFreeCommandGuard::newFaults(const QFreeFaults &before, const QFreeFaults &after, bool byKind)
 {
-    QStringList out;
+    QFreeFaults out;
     if (!byKind) {
-        const QSet<QString> was(before.cbegin(), before.cend());
-        for (qsizetype i = 0; i < afterKeys.size(); ++i)
-            if (!was.contains(afterKeys.at(i)))
-                out << afterTexts.value(i, afterKeys.at(i));
+        const QSet<QFreeFault> was(before.cbegin(), before.cend());
+        for (const QFreeFault &f : after)
+            if (!was.contains(f))
+                out << f;
         return out;
     }
-    QHash<QString, int> left;
-    for (const QString &k : before)
-        ++left[QFreeFaultMap::kindOf(k)];
-    for (qsizetype i = 0; i < afterKeys.size(); ++i)
-        if (--left[QFreeFaultMap::kindOf(afterKeys.at(i))] < 0)
-            out << afterTexts.value(i, afterKeys.at(i));
+    QHash<QFreeFault, int> left;
+    for (const QFreeFault &f : before)
+        ++left[f.kind()];
+    for (const QFreeFault &f : after)
+        if (--left[f.kind()] < 0)
+            out << f;
     return out;
 }
 
@@ -54,7 +50,7 @@ QFreeCommandGuard::QFreeCommandGuard(QProjectDoc *p, const char *operation)
     , m_operation(operation)
 {
     if (m_p)
-        m_before = faultKeys(*m_p);
+        m_before = faults(*m_p);
 }
 
 QFreeCommandGuard::QFreeCommandGuard(QProjectDoc *p, const QProjectFreeMode &source, const QFreeFaultMap &map,
@@ -73,12 +69,12 @@ QFreeCommandGuard::QFreeCommandGuard(QProjectDoc *p, const QProjectFreeMode &sou
     any.width = INT_MAX / 2;
     any.feeds = 1;
     any.drawing = INT_MAX / 2;
-    m_before = QAutEngine::faultKeys(QAutEngine::freeCommandFaultList(source.freeCommands, any, &source.guiSetup));
+    m_before = QAutEngine::freeCommandFaultList(source.freeCommands, any, &source.guiSetup);
 }
 
-void QFreeCommandGuard::allow(const QStringList &keys)
+void QFreeCommandGuard::allow(const QFreeFaults &faults)
 {
-    m_before << keys;
+    m_before << faults;
 }
 
 void QFreeCommandGuard::follow(const QFreeFaultMap &map)
@@ -90,16 +86,17 @@ QFreeCommandGuard::~QFreeCommandGuard()
 {
     if (!m_p)
         return;
-    QStringList texts;
-    const QStringList keys = faultKeys(*m_p, &texts, m_carry);
+    const QFreeFaults after = faults(*m_p, m_carry);
     // A carry's map is read now: it is the carry's record of where it put
     // what it carried.
-    const QStringList added =
-        m_carry ? m_map.newFaults(m_before, keys, texts) : newFaults(m_before, keys, texts, false);
+    const QFreeFaults added = m_carry ? m_map.newFaults(m_before, after) : newFaults(m_before, after, false);
     if (added.isEmpty())
         return;
+    QStringList texts;
+    for (const QFreeFault &f : added)
+        texts << f.text() + QStringLiteral(" [") + f.describe() + QLatin1Char(']');
     std::fprintf(stderr, "%s left faults in the free-command data it did not find there:\n%s\n", m_operation,
-                 qPrintable(added.join(QLatin1Char('\n'))));
+                 qPrintable(texts.join(QLatin1Char('\n'))));
     std::fflush(stderr);
     std::abort();
 }
@@ -108,7 +105,7 @@ QFreeCommandGuard::~QFreeCommandGuard()
 
 QFreeCommandGuard::QFreeCommandGuard(QProjectDoc *, const char *) {}
 QFreeCommandGuard::QFreeCommandGuard(QProjectDoc *, const QProjectFreeMode &, const QFreeFaultMap &, const char *) {}
-void QFreeCommandGuard::allow(const QStringList &) {}
+void QFreeCommandGuard::allow(const QFreeFaults &) {}
 void QFreeCommandGuard::follow(const QFreeFaultMap &) {}
 QFreeCommandGuard::~QFreeCommandGuard() = default;
 

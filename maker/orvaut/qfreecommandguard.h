@@ -12,7 +12,6 @@
 #include "orvautglobal.h"
 #include "qfreefaultmap.h"
 
-#include <QStringList>
 
 class QProjectDoc;
 class QProjectFreeMode;
@@ -34,21 +33,20 @@ public:
     // The operation moved commands (`map`, its own): the faults before are
     // looked for where it put them.
     void follow(const QFreeFaultMap &map);
-    // Faults the operation is defined to leave (keys of the same data): an
-    // undo gives back what it replaced, a link that named nothing then too.
-    void allow(const QStringList &keys);
+    // Faults the operation is defined to leave (of the same data): an undo
+    // gives back what it replaced, a link that named nothing then too.
+    void allow(const QFreeFaults &faults);
     QFreeCommandGuard(const QFreeCommandGuard &) = delete;
     QFreeCommandGuard &operator=(const QFreeCommandGuard &) = delete;
 
-    // The faults of p's free-command data now (keys, texts alike): empty
-    // when p has none or no elaborated size. committed: of the project's
-    // free-mode data even in free-command mode (what a carry writes).
-    static QStringList faultKeys(QProjectDoc &p, QStringList *texts = nullptr, bool committed = false);
+    // The faults of p's free-command data now: empty when p has none or no
+    // elaborated size. committed: of the project's free-mode data even in
+    // free-command mode (what a carry writes).
+    static QFreeFaults faults(QProjectDoc &p, bool committed = false);
     // The faults after that the rule refuses: those not among before (by
     // place) or, byKind, those of a kind found more often than before (no
     // caller compares so: a carry hands its map).
-    static QStringList newFaults(const QStringList &before, const QStringList &afterKeys,
-                                 const QStringList &afterTexts, bool byKind);
+    static QFreeFaults newFaults(const QFreeFaults &before, const QFreeFaults &after, bool byKind);
 
 private:
 #ifndef NDEBUG
@@ -56,6 +54,6 @@ private:
     const char *m_operation = nullptr;
     bool m_carry = false; // of the committed data, by the carry's map
     QFreeFaultMap m_map;
-    QStringList m_before;
+    QFreeFaults m_before;
 #endif
 };

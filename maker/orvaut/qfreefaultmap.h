@@ -1,20 +1,17 @@
 #pragma once
 // Where an operation put the commands it moved (a move in free mode, the
 // carry of the free-mode data onto a new size or other ranks), applied to
-// the faults of the free-command check (QAutEngine::FreeFault): a fault
-// found before the operation is looked for after it at the places the map
-// gives. So a fault the project held stays that fault when its command
-// moves, and one at a place no fault of before maps to is new.
-//
-// A fault's key names its command ("P3@12,40": a point of type 3 at needle
-// 12, line 40), then the places its fields name (":4@14,40": field 4 of
-// QNamedPlaces), or a step ("step:2@7"); each is followed by the map.
+// the faults of the free-command check (QFreeFault): a fault found before
+// the operation is looked for after it at the places the map gives, its
+// command's and the one its field names. So a fault the project held stays
+// that fault when its command moves, and one at a place no fault of before
+// maps to is new.
 
 #include "orvautglobal.h"
+#include "qfreefault.h"
 #include "qnamedplaces.h"
 
 #include <QPoint>
-#include <QString>
 #include <QStringList>
 
 #include <functional>
@@ -42,23 +39,17 @@ public:
     using Move = QNamedPlaces::Move;
     static QFreeFaultMap moves(const QList<Move> &moved);
 
-    // The key a fault found before has after the operation; empty when the
-    // map placed no command from the fault's.
-    QString follow(const QString &key) const;
+    // The fault a fault found before is after the operation: false when
+    // the map placed no command from the fault's.
+    bool follow(QFreeFault &fault) const;
     // Those placed, followed.
-    QStringList follow(const QStringList &keys) const;
+    QFreeFaults follow(const QFreeFaults &faults) const;
 
-    // The faults after (keys, and texts alike) that the rule refuses: each
-    // must be a fault of before where the map puts it. The faults of
-    // commands the map places nowhere (what a carry's elaboration
-    // regenerates) count by kind only (what is wrong, the command's family
-    // and type, the field): no kind more often after than before.
-    QStringList newFaults(const QStringList &before, const QStringList &afterKeys,
-                          const QStringList &afterTexts) const;
-
-    // A fault's key without its places: what is wrong, the command's
-    // family and type, the field.
-    static QString kindOf(const QString &key);
+    // The faults after that the rule refuses: each must be a fault of
+    // before where the map puts it. The faults of commands the map places
+    // nowhere (what a carry's elaboration regenerates) count by kind only
+    // (QFreeFault::kind): no kind more often after than before.
+    QFreeFaults newFaults(const QFreeFaults &before, const QFreeFaults &after) const;
 
 private:
     Commands m_commands;

@@ -441,15 +441,96 @@ void keepNamedPartners(QCommand &now, const QCommand &before, const QProjectGuiS
                 }
             }
 }
+
+// A generated guide whose clamp or feeder exit is the user's (moved,
+// changed, imported or pasted there: a user command it names that names it
+// as its master) and where the build laid another guide (of another number
+// or feed: the drawing starts that one there now). Given the user's clamp or
+// exit by its place, that guide took a command of another guide's number,
+// and free mode's OK refused the project. Such a guide stays as it stood,
+// with the generated partners it names, and the build leaves their places,
+// as it leaves those of the user's own commands. The places, of `before`.
+struct KeptPlace
+{
+    bool feeder;
+    int type;
+    QPoint at;
+};
+QList<KeptPlace> replacedGuidesOfUserCommands(const QCommand &now, const QCommand &before,
+                                              const QProjectGuiSetup *setup)
+{
+    constexpr int kGuide = 2;
+    QList<KeptPlace> out;
+    QSet<QPair<int, int>> guides;
+    for (bool feeder : {false, true})
+        for (int type : feeder ? before.listCommandFeedersId() : before.listCommandPointsId())
+            for (const auto &ln : feeder ? before.listCommandFeeder(type) : before.listCommandPoint(type)) {
+                const QCommandDevice *d = feeder ? before.refCommandFeeder(type, ln.second, ln.first)
+                                                 : before.refCommandPoint(type, ln.second, ln.first);
+                if (!d || d->userFlag == 0 || d->masterNeedle < 0 || d->masterLine < 0)
+                    continue;
+                const QCommandDevice *g = before.refCommandPoint(kGuide, d->masterNeedle, d->masterLine);
+                if (!g || g->userFlag != 0 || guides.contains(qMakePair(d->masterNeedle, d->masterLine)))
+                    continue;
+                const QCommandDevice *built = now.refCommandPoint(kGuide, d->masterNeedle, d->masterLine);
+                if (!built || (built->number == g->number && built->feed == g->feed))
+                    continue;
+                const QPoint at(ln.second, ln.first);
+                const QList<QNamedPlaces::Place> named = QNamedPlaces::of(*g, false, kGuide, setup);
+                const bool owns = std::any_of(named.cbegin(), named.cend(), [&](const QNamedPlaces::Place &n) {
+                    return QNamedPlaces::isOwned(n.field) && n.feeder == feeder && QPoint(n.needle, n.line) == at
+                           && (n.type == type || (feeder && n.type == QNamedPlaces::AnyFeeder));
+                });
+                if (!owns)
+                    continue;
+                guides.insert(qMakePair(d->masterNeedle, d->masterLine));
+                out.append({false, kGuide, QPoint(d->masterNeedle, d->masterLine)});
+                for (const QNamedPlaces::Place &n : named) {
+                    if (!QNamedPlaces::isOwned(n.field))
+                        continue;
+                    if (!n.feeder) {
+                        out.append({false, n.type, QPoint(n.needle, n.line)});
+                        continue;
+                    }
+                    for (int t : before.listCommandFeedersId())
+                        if ((n.type == QNamedPlaces::AnyFeeder || n.type == t) && before.hasCommandFeeder(t, n.needle, n.line))
+                            out.append({true, t, QPoint(n.needle, n.line)});
+                }
+            }
+    return out;
+}
+
+// The kept places hold again what they held before the build.
+void putBackKept(QCommand &now, const QCommand &before, const QList<KeptPlace> &kept)
+{
+    for (const KeptPlace &k : kept) {
+        const QCommandDevice *was = k.feeder ? before.refCommandFeeder(k.type, k.at.x(), k.at.y())
+                                             : before.refCommandPoint(k.type, k.at.x(), k.at.y());
+        const bool taken = k.feeder ? now.hasCommandFeeder(k.type, k.at.x(), k.at.y())
+                                    : now.hasCommandPoint(k.type, k.at.x(), k.at.y());
+        if (!was || taken)
+            continue;
+        if (k.feeder)
+            now.insertCommandFeeder(k.type, k.at.x(), k.at.y(), new QCommandDevice(*was));
+        else
+            now.insertCommandPoint(k.type, k.at.x(), k.at.y(), new QCommandDevice(*was));
+    }
+}
+
 // The reverse: a generated command built again at its place (a yarn guide)
 // named a user's command (its clamp or feeder exit, which the user moved).
 // The build knows the generated commands only, and left that field empty:
 // the guide lost its clamp or exit with no word, and the moved one went on
 // naming a guide that named it no more. The field names again the user's
 // command that still stands there; a guide's clamp or exit only while it
-// still names the guide as its master, never another guide's.
+// still names the guide as its master, never another guide's. A command
+// the user put there outside free mode (a clamp pasted over the guide's
+// with "Incolla") is the user's as much as one of free mode: the build
+// keeps its place as it keeps theirs, and the guide named it no more, so
+// that the Apply left a project the OK refused.
 void keepNamesOfUserCommands(QCommand &now, const QCommand &before, const QProjectGuiSetup *setup)
 {
+    constexpr int kGuide = 2;
     for (bool feeder : {false, true})
         for (int type : feeder ? now.listCommandFeedersId() : now.listCommandPointsId())
             for (const auto &ln : feeder ? now.listCommandFeeder(type) : now.listCommandPoint(type)) {
@@ -458,6 +539,10 @@ void keepNamesOfUserCommands(QCommand &now, const QCommand &before, const QProje
                 const QCommandDevice *was = feeder ? before.refCommandFeeder(type, ln.second, ln.first)
                                                    : before.refCommandPoint(type, ln.second, ln.first);
                 if (!d || !was || d->userFlag == 2 || was->userFlag == 2)
+                    continue;
+                // Another guide built where the one before stood (another
+                // number or feed): what the one before named is not its.
+                if (!feeder && type == kGuide && (d->number != was->number || d->feed != was->feed))
                     continue;
                 const QList<QNamedPlaces::Place> kept = QNamedPlaces::of(*d, feeder, type, setup);
                 for (const QNamedPlaces::Place &n : QNamedPlaces::of(*was, feeder, type, setup)) {
@@ -470,7 +555,7 @@ void keepNamesOfUserCommands(QCommand &now, const QCommand &before, const QProje
                         if (!user && (!n.feeder || n.type == QNamedPlaces::AnyFeeder || n.type == t))
                             user = n.feeder ? now.refCommandFeeder(t, n.needle, n.line)
                                             : now.refCommandPoint(t, n.needle, n.line);
-                    if (!user || user->userFlag != 2)
+                    if (!user || user->userFlag == 0)
                         continue;
                     if (QNamedPlaces::isOwned(n.field) && !QNamedPlaces::ownedBy(now, n, QPoint(ln.second, ln.first)))
                         continue;
@@ -514,6 +599,21 @@ bool QOrvandoAut::applyPlaneCommandsFreeMode()
             const QCommand before = *w.refCommands();
             if (!QAutEngine::buildCommands(w, m, why, &keepFree))
                 return false;
+            // Built again around the guides that another one replaced under
+            // the user's clamps and exits (see the function).
+            const QList<KeptPlace> kept = replacedGuidesOfUserCommands(*w.refCommands(), before, w.refProjectGuiSetup());
+            if (!kept.isEmpty()) {
+                for (const KeptPlace &k : kept) {
+                    if (k.feeder)
+                        keepFree.addCommandFeeder(k.type, k.at.x(), k.at.y());
+                    else
+                        keepFree.addCommandPoint(k.type, k.at.x(), k.at.y());
+                }
+                *w.refCommands() = before;
+                if (!QAutEngine::buildCommands(w, m, why, &keepFree))
+                    return false;
+                putBackKept(*w.refCommands(), before, kept);
+            }
             keepNamedPartners(*w.refCommands(), before, w.refProjectGuiSetup());
             keepNamesOfUserCommands(*w.refCommands(), before, w.refProjectGuiSetup());
             fm->autoCommands = QAutEngine::automaticOnly(*w.refCommands());
@@ -526,10 +626,10 @@ bool QOrvandoAut::applyPlaneCommandsFreeMode()
 
 bool QOrvandoAut::okPlaneCommandsFreeMode()
 {
-    return okPlaneCommandsFreeMode(QStringList());
+    return okPlaneCommandsFreeMode(QFreeFaults());
 }
 
-bool QOrvandoAut::okPlaneCommandsFreeMode(const QStringList &faultsAtEntry)
+bool QOrvandoAut::okPlaneCommandsFreeMode(const QFreeFaults &faultsAtEntry)
 {
     QProjectDoc *p = project();
     if (!p)
@@ -538,11 +638,11 @@ bool QOrvandoAut::okPlaneCommandsFreeMode(const QStringList &faultsAtEntry)
     // held when the mode started (a link that named an empty place already,
     // as the undo of an import leaves it) stays as it came: refused, it
     // would lock the user out of every OK until it is found and mended.
-    const QSet<QString> old(faultsAtEntry.cbegin(), faultsAtEntry.cend());
+    const QSet<QFreeFault> old(faultsAtEntry.cbegin(), faultsAtEntry.cend());
     QStringList faults;
-    for (const QAutEngine::FreeFault &f : QAutEngine::freeCommandFaultList(*p))
-        if (!old.contains(f.key))
-            faults << f.text;
+    for (const QFreeFault &f : QAutEngine::freeCommandFaultList(*p))
+        if (!old.contains(f))
+            faults << f.text();
     if (!faults.isEmpty())
         return failElabora(p->isFreeCmdMode() ? OrvAutMsg::ErrInconsistent : OrvAutMsg::ErrFreeMode, faults.join(QLatin1Char('\n')));
     p->refFreeMode()->elaStamp = p->commandSetStamp();

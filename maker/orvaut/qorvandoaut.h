@@ -121,10 +121,10 @@ public:
     // Automatic commands of free mode brought in line with the edited ones.
     bool applyPlaneCommandsFreeMode();
     // Checks the free-mode command plane and confirms it. `faultsAtEntry`:
-    // the keys of the faults the plane held when free mode started
+    // the faults the plane held when free mode started
     // (QAutEngine::freeCommandFaultList), which do not refuse it.
     bool okPlaneCommandsFreeMode();
-    bool okPlaneCommandsFreeMode(const QStringList &faultsAtEntry);
+    bool okPlaneCommandsFreeMode(const QFreeFaults &faultsAtEntry);
 
     // ---- size derivation: the derived project's commands rebuilt around the
     // user commands the derivation placed (new size, resize), or around the

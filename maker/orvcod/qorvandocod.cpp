@@ -237,6 +237,7 @@ bool QOrvandoCod::codify(bool freeMode, bool common)
     if (machine.isEmpty() || !QFileInfo(machine).isDir())
         return fail(MsgNoMachine, tr("nessuna cartella macchina"));
     const QString folder = machine + QOrvandoCom::machineCodeFolderSlSr();
+    // file-act: the machine's code folder, made empty when missing; the program goes through the writer
     QDir().mkpath(folder);
     m_stagingPath = QDir::cleanPath(folder) + QLatin1Char('/') + stagingName(pd) + QCodedProgram::stagingExt();
     // A working copy: the shell program reads it at once, checks it and
@@ -453,7 +454,9 @@ bool QOrvandoCod::CodeCn(const QProjectLinkDoc &link, const QString &projectsRoo
     const QString code = machine + QOrvandoCom::machineCodeFolderSl();
     const QString hardDisk = QDir::cleanPath(code + QOrvandoCom::machineCodeCodFolderSlSr() + coded.fileName);
     const QString usb = QDir::cleanPath(code + QOrvandoCom::machineD3pCodDirSlSr() + coded.fileName);
+    // file-act: the machine's code folders, made empty when missing; the program goes through the writer
     QDir().mkpath(QFileInfo(hardDisk).absolutePath());
+    // file-act: the machine's code folders, made empty when missing; the program goes through the writer
     QDir().mkpath(QFileInfo(usb).absolutePath());
     if (!coded.save(hardDisk, &why))
         return fail(why);
@@ -461,6 +464,7 @@ bool QOrvandoCod::CodeCn(const QProjectLinkDoc &link, const QString &projectsRoo
     why = QOrvandoFileWriter::linkInto(hardDisk, usb);
     if (!why.isEmpty()) {
         // Both or none: an export never finds a stale one beside a new one.
+        // file-act: the program just written under its own name, taken back when its second name failed
         QFile::remove(hardDisk);
         return fail(why);
     }

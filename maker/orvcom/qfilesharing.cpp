@@ -108,18 +108,36 @@ Owner ownerOf(const QUnheldLock::Look &l)
     return processRuns(pid, program) ? Owner::Foreign : Owner::Stale;
 }
 
-Owner ownerOf(const QString &lockPath)
+using Folder = QOrvandoFileWriter::Folder;
+
+// The lock file's name for a project file's name: the project extension
+// replaced by the lock extension (appended when it has none).
+QString lockNameOf(const QString &fileName)
 {
-    return ownerOf(QUnheldLock::look(lockPath));
+    const QString ext = QOrvandoCom::projectFilesExt();
+    QString base = fileName;
+    if (base.endsWith(ext))
+        base.chop(ext.size());
+    return base + QOrvandoCom::lockFilesExt();
 }
 
-// The lock file's path with its folder's links resolved, so a project
+// The lock in its folder, with the folder's real path, so a project
 // reached through a linked folder is still one lock in this process.
+QString keyIn(const Folder &folder, const QString &lockName)
+{
+    const QString dir = folder.realPath();
+    return (dir.isEmpty() ? QDir::cleanPath(QFileInfo(folder.path()).absoluteFilePath()) : dir) + QLatin1Char('/')
+           + lockName;
+}
+
 QString keyOf(const QString &lockPath)
 {
-    const QFileInfo fi(lockPath);
-    const QString dir = QFileInfo(fi.absolutePath()).canonicalFilePath();
-    return (dir.isEmpty() ? QDir::cleanPath(fi.absolutePath()) : dir) + QLatin1Char('/') + fi.fileName();
+    return keyIn(Folder::of(lockPath), QFileInfo(lockPath).fileName());
+}
+
+QString absoluteClean(const QString &path)
+{
+    return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
 }
 
 bool heldHere(const QString &key)
@@ -138,20 +156,21 @@ bool heldHere(const QString &key)
 // and so on at every level, so a FIFO, a link to an endless device or a
 // large file some levels down froze the open. *fault says when the guard
 // is no lock file.
-bool removeUnheldLock(const QString &lockPath, const QString &key, int *fault = nullptr, qint64 *size = nullptr)
+bool removeUnheldLock(const Folder &folder, const QString &lockName, const QString &key, int *fault = nullptr,
+                      qint64 *size = nullptr)
 {
     const std::unique_ptr<QLockHandle> guard =
-        QLockHandle::takeGuard(QUnheldLock::guardOf(lockPath), 2000, fault, size);
+        QLockHandle::takeGuard(folder, QUnheldLock::guardOf(lockName), QDeadlineTimer(2000), fault, size);
     if (!guard)
         return false;
-    const QUnheldLock::Look l = QUnheldLock::look(lockPath);
+    const QUnheldLock::Look l = QUnheldLock::look(folder, lockName);
     switch (ownerOf(l)) {
     case Owner::None:
         return true;
     case Owner::Stale:
-        return QUnheldLock::removeLooked(lockPath, l);
+        return QUnheldLock::removeLooked(folder, lockName, l);
     case Owner::Ours:
-        return !l.held && !heldHere(key) && QUnheldLock::removeLooked(lockPath, l);
+        return !l.held && !heldHere(key) && QUnheldLock::removeLooked(folder, lockName, l);
     case Owner::Foreign:
     case Owner::Unusable:
         break;
@@ -188,14 +207,26 @@ QString QFileSharing::lockFilePath(const QString &projectPath)
     return base + QOrvandoCom::lockFilesExt();
 }
 
-std::unique_ptr<QLockHandle> QFileSharing::acquire(const QString &path, QString *heldKey, bool *folderRefused)
+std::unique_ptr<QLockHandle> QFileSharing::acquire(const QString &file, QString *heldKey, bool *folderRefused)
+{
+    return acquireIn(Folder::of(file), QFileInfo(file).fileName(), heldKey, folderRefused);
+}
+
+std::unique_ptr<QLockHandle> QFileSharing::acquireIn(const Folder &folder, const QString &fileName, QString *heldKey,
+                                                     bool *folderRefused)
 {
     *folderRefused = false;
     m_lockFault = QUnheldLock::eFaultNone;
-    const QString lockPath = lockFilePath(path);
-    if (lockPath.isEmpty())
+    m_folderError = 0;
+    if (fileName.isEmpty())
         return nullptr;
-    const QString key = keyOf(lockPath);
+    if (!folder.isOpen()) {
+        *folderRefused = true;
+        m_folderError = folder.error();
+        return nullptr;
+    }
+    const QString lockName = lockNameOf(fileName);
+    const QString key = keyIn(folder, lockName);
     if (heldHere(key))
         return nullptr; // another window of this process has it
     // Made create-exclusive, following no link, never by QLockFile: what
@@ -203,7 +234,7 @@ std::unique_ptr<QLockHandle> QFileSharing::acquire(const QString &path, QString 
     // when nobody holds it, and left alone and told when it is no lock file.
     for (int round = 0; round < 2; ++round) {
         int error = 0;
-        if (std::unique_ptr<QLockHandle> lock = QLockHandle::create(lockPath, &error)) {
+        if (std::unique_ptr<QLockHandle> lock = QLockHandle::create(folder, lockName, &error)) {
             QMutexLocker locked(&heldMutex);
             heldLocks().insert(key);
             *heldKey = key;
@@ -213,12 +244,13 @@ std::unique_ptr<QLockHandle> QFileSharing::acquire(const QString &path, QString 
             // The folder takes no new file (read-only, full): counted as
             // held, it was told as a project open in another program.
             *folderRefused = true;
+            m_folderError = error;
             return nullptr;
         }
-        const QUnheldLock::Look l = QUnheldLock::look(lockPath);
+        const QUnheldLock::Look l = QUnheldLock::look(folder, lockName);
         if (l.fault != QUnheldLock::eFaultNone) {
             m_lockFault = l.fault;
-            m_lockFaultPath = lockPath;
+            m_lockFaultPath = folder.filePath(lockName);
             m_lockFaultSize = l.size;
             return nullptr;
         }
@@ -226,14 +258,14 @@ std::unique_ptr<QLockHandle> QFileSharing::acquire(const QString &path, QString 
         if (owner == Owner::Foreign)
             return nullptr;
         int guardFault = QUnheldLock::eFaultNone;
-        if (round > 0 || !removeUnheldLock(lockPath, key, &guardFault, &m_lockFaultSize)) {
+        if (round > 0 || !removeUnheldLock(folder, lockName, key, &guardFault, &m_lockFaultSize)) {
             if (guardFault != QUnheldLock::eFaultNone) {
                 m_lockFault = guardFault;
-                m_lockFaultPath = QUnheldLock::guardOf(lockPath);
+                m_lockFaultPath = folder.filePath(QUnheldLock::guardOf(lockName));
                 return nullptr;
             }
             // A lock nobody holds that stays: the folder keeps it.
-            const Owner now = ownerOf(lockPath);
+            const Owner now = ownerOf(QUnheldLock::look(folder, lockName));
             *folderRefused = now == Owner::Stale || now == Owner::Ours || now == Owner::None;
             return nullptr;
         }
@@ -269,7 +301,7 @@ bool QFileSharing::stillHeld()
         m_lock->letGo();
     m_lock.reset();
     forget();
-    m_lock = acquire(m_path, &m_lockKey, &m_bFolderRefused);
+    m_lock = acquire(m_file, &m_lockKey, &m_bFolderRefused);
     m_bLocked = bool(m_lock);
     m_bReadOnly = !m_bLocked;
     return m_bLocked;
@@ -279,11 +311,16 @@ bool QFileSharing::open(const QString &path)
 {
     release();
     m_path = path;
+    m_file.clear();
     m_bReadOnly = false;
     m_bFolderRefused = false;
     if (path.isEmpty())
         return false;
-    m_lock = acquire(path, &m_lockKey, &m_bFolderRefused);
+    // A project file that is a link has its lock beside the file it stands
+    // for, which is also the file its save writes while the link leads there.
+    const QFileInfo info(path);
+    m_file = info.isSymLink() && !info.canonicalFilePath().isEmpty() ? info.canonicalFilePath() : path;
+    m_lock = acquire(m_file, &m_lockKey, &m_bFolderRefused);
     if (m_lock) {
         m_bLocked = true;
         return true;
@@ -294,13 +331,23 @@ bool QFileSharing::open(const QString &path)
     return true;
 }
 
-bool QFileSharing::save(bool &untitled)
+bool QFileSharing::standsFor(const QString &written) const
+{
+    return !m_file.isEmpty() && absoluteClean(written) == absoluteClean(m_file);
+}
+
+QOrvandoFileWriter::Folder QFileSharing::folderFor(const QString &written) const
+{
+    return m_bLocked && m_lock && standsFor(written) ? m_lock->folder() : Folder();
+}
+
+bool QFileSharing::save(bool &untitled, const QString &written)
 {
     if (m_path.isEmpty())
         return true; // nothing opened yet: a new project goes to Save As anyway
     if (!m_bLocked && !m_bReadOnly) {
         // Lock lost (closed before): take it again when free.
-        m_lock = acquire(m_path, &m_lockKey, &m_bFolderRefused);
+        m_lock = acquire(m_file, &m_lockKey, &m_bFolderRefused);
         if (m_lock)
             m_bLocked = true;
         else
@@ -308,6 +355,33 @@ bool QFileSharing::save(bool &untitled)
     }
     // Someone removed our lock file meanwhile: put back if free.
     stillHeld();
+    if (m_bLocked && !written.isEmpty() && !standsFor(written)) {
+        // The save replaces another file than the one locked: the link the
+        // project was opened through leads elsewhere since, and the save
+        // writes the link itself. The lock goes with it, taken there first:
+        // left beside the old file, another program took the new one's
+        // freely and wrote it too.
+        const Folder folder = Folder::of(written);
+        const QString fileName = QFileInfo(written).fileName();
+        if (folder.isOpen() && keyIn(folder, lockNameOf(fileName)) == m_lockKey) {
+            m_file = written; // the same lock, reached by another name
+        } else {
+            QString key;
+            bool refused = false;
+            std::unique_ptr<QLockHandle> lock = acquireIn(folder, fileName, &key, &refused);
+            if (!lock) {
+                // Held by another program, or the folder takes none: a new
+                // name is asked for, as for a project opened read-only.
+                untitled = true;
+                return true;
+            }
+            release();
+            m_lock = std::move(lock);
+            m_lockKey = key;
+            m_file = written;
+            m_bLocked = true;
+        }
+    }
     if (m_bReadOnly)
         untitled = true;
     return true;
@@ -326,6 +400,9 @@ bool QFileSharing::saveAs(const QString &newPath)
         m_path = newPath;
         return true;
     }
+    // Any other name is locked as the save writes it: a link there is
+    // replaced, so its lock is the link's own, never one beside whatever
+    // file it leads to.
     QString key;
     bool folderRefused = false;
     std::unique_ptr<QLockHandle> lock = acquire(newPath, &key, &folderRefused);
@@ -333,6 +410,7 @@ bool QFileSharing::saveAs(const QString &newPath)
         return false;
     release();
     m_path = newPath;
+    m_file = newPath;
     m_lock = std::move(lock);
     m_lockKey = key;
     m_bLocked = true;
@@ -354,7 +432,9 @@ int QFileSharing::TstFileLocked(const QString &path) const
     const QString lockPath = lockFilePath(path);
     if (lockPath.isEmpty())
         return eLockFree;
-    switch (ownerOf(lockPath)) {
+    const Folder folder = Folder::of(lockPath);
+    const QString lockName = QFileInfo(lockPath).fileName();
+    switch (ownerOf(QUnheldLock::look(folder, lockName))) {
     case Owner::None:
         return eLockFree;
     case Owner::Foreign:
@@ -362,7 +442,7 @@ int QFileSharing::TstFileLocked(const QString &path) const
     case Owner::Stale:
         return eLockOrphan;
     case Owner::Ours:
-        return heldHere(keyOf(lockPath)) ? eLockHeldHere : eLockOrphan;
+        return heldHere(keyIn(folder, lockName)) ? eLockHeldHere : eLockOrphan;
     case Owner::Unusable:
         return eLockUnusable;
     }
@@ -407,6 +487,11 @@ QString QFileSharing::lockFaultText() const
     return faultText(m_lockFault, m_lockFaultPath, m_lockFaultSize);
 }
 
+QString QFileSharing::folderRefusalText() const
+{
+    return m_folderError != 0 ? qt_error_string(m_folderError) : QString();
+}
+
 QString QFileSharing::lockFaultTextOf(const QString &projectPath)
 {
     const QString lockPath = lockFilePath(projectPath);
@@ -419,5 +504,10 @@ QString QFileSharing::lockFaultTextOf(const QString &projectPath)
 bool QFileSharing::removeStaleLock(const QString &projectPath)
 {
     const QString lockPath = lockFilePath(projectPath);
-    return !lockPath.isEmpty() && QFileInfo::exists(lockPath) && removeUnheldLock(lockPath, keyOf(lockPath));
+    if (lockPath.isEmpty())
+        return false;
+    const Folder folder = Folder::of(lockPath);
+    const QString lockName = QFileInfo(lockPath).fileName();
+    return QUnheldLock::kindOf(folder, lockName) != QUnheldLock::eKindMissing
+           && removeUnheldLock(folder, lockName, keyIn(folder, lockName));
 }

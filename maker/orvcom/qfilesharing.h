@@ -19,8 +19,16 @@
 // A lock file or guard that is no lock file (a link, a folder, a FIFO, a
 // device, a file larger than any lock record) is never opened: the project
 // opens read-only, and lockFaultText() says which file is wrong and how.
+// The lock stands for the file a save writes: the folder that file lies in
+// is opened once when the lock is taken (as named, links on the way
+// followed), the lock is made, looked at and removed relative to it, and a
+// save of that file writes into it (folderFor): the folder swapped for a
+// link meanwhile receives neither the project nor a lock. Whether the lock
+// is still ours is judged by its own descriptor against what its name in
+// that folder stands for now.
 
 #include "orvcomglobal.h"
+#include "qorvandofilewriter.h"
 
 #include <QString>
 
@@ -51,11 +59,20 @@ public:
     // folder refuses a lock file).
     bool open(const QString &path);
     // True when the save may go on. In read-only state it sets untitled, so
-    // the caller saves under a new name instead.
-    bool save(bool &untitled);
+    // the caller saves under a new name instead. written: the file the save
+    // replaces, its own name (QOrvandoFileWriter::writtenName); when that is
+    // another file than the one locked (the link the project was opened
+    // through leads elsewhere since, and the link itself is written), the
+    // lock moves to it, and where it cannot be taken untitled is set.
+    bool save(bool &untitled, const QString &written = QString());
     // Locks newPath (releasing the old lock); false when another running
-    // program holds newPath.
+    // program holds newPath. newPath is locked by its own name (a save
+    // replaces a link there), unless it leads to the file locked now.
     bool saveAs(const QString &newPath);
+    // The folder the lock lies in, opened when the lock was taken, when the
+    // lock stands for the file written (by name); not open otherwise. A
+    // save of that file writes into it.
+    QOrvandoFileWriter::Folder folderFor(const QString &written) const;
     // Releases the lock (only a lock file that is ours is removed).
     void close();
     int TstFileLocked(const QString &path) const;
@@ -77,6 +94,9 @@ public:
     // with it, in the user's language (empty when nothing is).
     int lockFault() const { return m_lockFault; }
     QString lockFaultText() const;
+    // The system's reason when the folder refused the last lock file (it
+    // cannot be written, it is missing, the disk is full); empty otherwise.
+    QString folderRefusalText() const;
     QString path() const { return m_path; }
 
     static QString lockFilePath(const QString &projectPath);
@@ -88,10 +108,16 @@ public:
     bool m_bReadOnly = false;
 
 private:
-    // Takes the lock of path; *heldKey = its key in this process's held set.
-    // Not taken: *folderRefused says whether the folder refused it rather
-    // than a holder.
-    std::unique_ptr<QLockHandle> acquire(const QString &path, QString *heldKey, bool *folderRefused);
+    using Folder = QOrvandoFileWriter::Folder;
+    // Takes the lock of the project file `file` (its own name, not followed
+    // when a link), in its folder opened once; *heldKey = its key in this
+    // process's held set. Not taken: *folderRefused says whether the folder
+    // refused it rather than a holder.
+    std::unique_ptr<QLockHandle> acquire(const QString &file, QString *heldKey, bool *folderRefused);
+    std::unique_ptr<QLockHandle> acquireIn(const Folder &folder, const QString &fileName, QString *heldKey,
+                                           bool *folderRefused);
+    // The lock stands for written, by name.
+    bool standsFor(const QString &written) const;
     void release(); // removes our lock file, then forget()
     void forget();  // drops the lock from this process's held set only
     // Looks again whether our lock file is still there; when it is gone,
@@ -100,6 +126,7 @@ private:
     bool stillHeld();
 
     QString m_path;    // the project path given to open/saveAs
+    QString m_file;    // the file the lock stands for, the one a save writes
     QString m_lockKey; // key of the lock held, kept from when it was taken
     std::unique_ptr<QLockHandle> m_lock;
     bool m_bLocked = false;
@@ -107,4 +134,5 @@ private:
     int m_lockFault = 0;
     QString m_lockFaultPath;
     qint64 m_lockFaultSize = 0;
+    int m_folderError = 0;
 };

@@ -23,13 +23,19 @@ namespace {
 std::atomic<quint64> pauses{0};
 
 #ifdef Q_OS_UNIX
-bool sameFile(const QString &path, quint64 dev, quint64 ino)
+// The entry name of folder is the file dev, ino (not followed when a link).
+bool sameFile(const QLockHandle::Folder &folder, const QByteArray &name, quint64 dev, quint64 ino)
 {
     struct stat st;
-    return ::lstat(QFile::encodeName(path).constData(), &st) == 0 && quint64(st.st_dev) == dev
+    return ::fstatat(folder.fd(), name.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0 && quint64(st.st_dev) == dev
            && quint64(st.st_ino) == ino;
 }
 #endif
+
+QString lockEntryOf(const QString &path)
+{
+    return QFileInfo(path).fileName();
+}
 
 } // namespace
 
@@ -40,12 +46,14 @@ QLockHandle::~QLockHandle()
         return;
     // Only our own file goes: a name that stands for another file by now
     // (removed by hand, taken by another program since) is left alone.
-    if (sameFile(m_path, m_dev, m_ino))
-        ::unlink(QFile::encodeName(m_path).constData());
+    const QByteArray name = QFile::encodeName(m_name);
+    if (sameFile(m_folder, name, m_dev, m_ino))
+        // file-act: the lock file this handle made, relative to its folder, while still that file
+        ::unlinkat(m_folder.fd(), name.constData(), 0);
     ::close(m_fd);
 #else
     if (m_fd >= 0)
-        QFile::remove(m_path);
+        QFile::remove(path()); // file-act: no descriptors here; the lock file this handle made
 #endif
 }
 
@@ -59,11 +67,22 @@ QByteArray QLockHandle::ownRecord()
 
 std::unique_ptr<QLockHandle> QLockHandle::create(const QString &path, int *error)
 {
+    return create(Folder::of(path), lockEntryOf(path), error);
+}
+
+std::unique_ptr<QLockHandle> QLockHandle::create(const Folder &folder, const QString &entry, int *error)
+{
     if (error)
         *error = 0;
+    if (!folder.isOpen() || entry.isEmpty()) {
+        if (error)
+            *error = folder.isOpen() ? ENOENT : folder.error();
+        return nullptr;
+    }
 #ifdef Q_OS_UNIX
-    const QByteArray name = QFile::encodeName(path);
-    const int fd = ::open(name.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    const QByteArray name = QFile::encodeName(entry);
+    // file-act: the lock file, made exclusively relative to the folder opened once, following no link
+    const int fd = ::openat(folder.fd(), name.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (fd < 0) {
         if (error)
             *error = errno;
@@ -75,18 +94,22 @@ std::unique_ptr<QLockHandle> QLockHandle::create(const QString &path, int *error
         || ::write(fd, record.constData(), size_t(record.size())) != ssize_t(record.size())) {
         if (error)
             *error = errno ? errno : EIO;
-        ::unlink(name.constData());
+        // file-act: the lock file just made here, that could not be locked
+        ::unlinkat(folder.fd(), name.constData(), 0);
         ::close(fd);
         return nullptr;
     }
     std::unique_ptr<QLockHandle> lock(new QLockHandle);
-    lock->m_path = path;
+    lock->m_folder = folder;
+    lock->m_name = entry;
     lock->m_fd = fd;
     lock->m_dev = quint64(st.st_dev);
     lock->m_ino = quint64(st.st_ino);
     return lock;
 #else
+    const QString path = folder.filePath(entry);
     QFile file(path);
+    // file-act: no descriptors here; made exclusively, nothing replaced
     if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
         if (error)
             *error = QFileInfo::exists(path) ? EEXIST : EACCES;
@@ -94,7 +117,8 @@ std::unique_ptr<QLockHandle> QLockHandle::create(const QString &path, int *error
     }
     file.write(ownRecord());
     std::unique_ptr<QLockHandle> lock(new QLockHandle);
-    lock->m_path = path;
+    lock->m_folder = folder;
+    lock->m_name = entry;
     lock->m_fd = 0;
     return lock;
 #endif
@@ -108,11 +132,17 @@ std::unique_ptr<QLockHandle> QLockHandle::takeGuard(const QString &path, int wai
 std::unique_ptr<QLockHandle> QLockHandle::takeGuard(const QString &path, const QDeadlineTimer &deadline, int *fault,
                                                     qint64 *size)
 {
+    return takeGuard(Folder::of(path), lockEntryOf(path), deadline, fault, size);
+}
+
+std::unique_ptr<QLockHandle> QLockHandle::takeGuard(const Folder &folder, const QString &entry,
+                                                    const QDeadlineTimer &deadline, int *fault, qint64 *size)
+{
     if (fault)
         *fault = QUnheldLock::eFaultNone;
     for (;;) {
         int error = 0;
-        if (std::unique_ptr<QLockHandle> made = create(path, &error))
+        if (std::unique_ptr<QLockHandle> made = create(folder, entry, &error))
             return made;
         if (error != EEXIST)
             return nullptr;
@@ -120,9 +150,10 @@ std::unique_ptr<QLockHandle> QLockHandle::takeGuard(const QString &path, const Q
         // One lies there: judged from one open, never by name again. Only
         // the guard itself is looked at: what lies beside it is nobody's
         // business here (a guard's guard froze the open for good).
-        const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        const QByteArray name = QFile::encodeName(entry);
+        const int fd = ::openat(folder.fd(), name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
         if (fd < 0 && errno != ENOENT) {
-            const QUnheldLock::Look seen = QUnheldLock::look(path);
+            const QUnheldLock::Look seen = QUnheldLock::look(folder, entry);
             if (fault)
                 *fault = seen.fault; // none: one that cannot be read, kept by its owner
             if (size)
@@ -147,9 +178,10 @@ std::unique_ptr<QLockHandle> QLockHandle::takeGuard(const QString &path, const Q
             }
             // A leftover nobody keeps is taken as it is, while its name
             // still stands for it; one another process keeps is waited for.
-            if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && sameFile(path, quint64(st.st_dev), quint64(st.st_ino))) {
+            if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && sameFile(folder, name, quint64(st.st_dev), quint64(st.st_ino))) {
                 std::unique_ptr<QLockHandle> taken(new QLockHandle);
-                taken->m_path = path;
+                taken->m_folder = folder;
+                taken->m_name = entry;
                 taken->m_fd = fd;
                 taken->m_dev = quint64(st.st_dev);
                 taken->m_ino = quint64(st.st_ino);
@@ -167,9 +199,13 @@ std::unique_ptr<QLockHandle> QLockHandle::takeGuard(const QString &path, const Q
 bool QLockHandle::isStillAt() const
 {
 #ifdef Q_OS_UNIX
-    return m_fd >= 0 && sameFile(m_path, m_dev, m_ino);
+    // The file kept, as its own descriptor names it, against what its name
+    // in its folder stands for now.
+    struct stat own;
+    return m_fd >= 0 && ::fstat(m_fd, &own) == 0
+           && sameFile(m_folder, QFile::encodeName(m_name), quint64(own.st_dev), quint64(own.st_ino));
 #else
-    return m_fd >= 0 && QFileInfo::exists(m_path);
+    return m_fd >= 0 && QFileInfo::exists(path());
 #endif
 }
 

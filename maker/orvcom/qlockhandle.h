@@ -11,8 +11,13 @@
 // Here a file already there is opened once, without following a link and
 // without waiting, and judged and read from that descriptor
 // (QUnheldLock::look); nothing of it is opened by name again.
+// The folder it lies in is opened once, as named (links on the way
+// followed), and the lock is made, looked at again and removed relative to
+// that descriptor: the folder swapped for a link to another one meanwhile
+// neither receives a lock nor loses one there.
 
 #include "orvcomglobal.h"
+#include "qorvandofilewriter.h"
 
 #include <QDeadlineTimer>
 #include <QString>
@@ -22,6 +27,8 @@
 class ORVCOM_EXPORT QLockHandle
 {
 public:
+    using Folder = QOrvandoFileWriter::Folder;
+
     ~QLockHandle(); // removes the file while its name is still this file, then lets go
     QLockHandle(const QLockHandle &) = delete;
     QLockHandle &operator=(const QLockHandle &) = delete;
@@ -29,6 +36,8 @@ public:
     // Makes the lock file at path and keeps it. Null when anything lies
     // there already (*error EEXIST), or the folder refuses it (its errno).
     static std::unique_ptr<QLockHandle> create(const QString &path, int *error = nullptr);
+    // The same for the entry name of a folder opened before.
+    static std::unique_ptr<QLockHandle> create(const Folder &folder, const QString &name, int *error = nullptr);
     // The guard at path: made as create() makes a lock, or, when one lies
     // there that no process keeps (a leftover), that one taken as it is.
     // A guard another process keeps is waited for up to waitMs. Null when
@@ -41,12 +50,20 @@ public:
     // keeps means someone is judging that lock right now).
     static std::unique_ptr<QLockHandle> takeGuard(const QString &path, const QDeadlineTimer &deadline,
                                                   int *fault = nullptr, qint64 *size = nullptr);
+    static std::unique_ptr<QLockHandle> takeGuard(const Folder &folder, const QString &name,
+                                                  const QDeadlineTimer &deadline, int *fault = nullptr,
+                                                  qint64 *size = nullptr);
 
-    // Whether the name still stands for the file this handle keeps.
+    // Whether its name in its folder still stands for the file this handle
+    // keeps, judged by that file's own descriptor.
     bool isStillAt() const;
     // Lets go of the file without touching its name (someone else's now).
     void letGo();
-    QString path() const { return m_path; }
+    // Its path, for messages only.
+    QString path() const { return m_folder.filePath(m_name); }
+    // The folder it lies in, opened when it was made, and its name there.
+    const Folder &folder() const { return m_folder; }
+    QString name() const { return m_name; }
 
     // This process's record, as QLockFile writes it.
     static QByteArray ownRecord();
@@ -59,7 +76,8 @@ public:
 
 private:
     QLockHandle() = default;
-    QString m_path;
+    Folder m_folder;
+    QString m_name;
     int m_fd = -1;
     quint64 m_dev = 0;
     quint64 m_ino = 0;

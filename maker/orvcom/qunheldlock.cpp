@@ -31,12 +31,14 @@ struct Entry
     qint64 size = 0;
 };
 
-Entry lookAt(const QString &path)
+Entry lookAt(const QUnheldLock::Folder &folder, const QString &name)
 {
     Entry e;
+    if (!folder.isOpen())
+        return e;
 #ifdef Q_OS_UNIX
     struct stat st;
-    if (::lstat(QFile::encodeName(path).constData(), &st) != 0)
+    if (::fstatat(folder.fd(), QFile::encodeName(name).constData(), &st, AT_SYMLINK_NOFOLLOW) != 0)
         return e;
     e.exists = true;
     e.link = S_ISLNK(st.st_mode);
@@ -45,7 +47,7 @@ Entry lookAt(const QString &path)
     e.regular = S_ISREG(st.st_mode);
     e.size = qint64(st.st_size);
 #else
-    const QFileInfo info(path);
+    const QFileInfo info(folder.filePath(name));
     e.link = info.isSymLink();
     e.exists = e.link || info.exists();
     e.folder = !e.link && info.isDir();
@@ -55,11 +57,21 @@ Entry lookAt(const QString &path)
     return e;
 }
 
+QString unheldEntryOf(const QString &path)
+{
+    return QFileInfo(path).fileName();
+}
+
 } // namespace
 
 QUnheldLock::eKind QUnheldLock::kindOf(const QString &path)
 {
-    const Entry e = lookAt(path);
+    return kindOf(Folder::of(path), unheldEntryOf(path));
+}
+
+QUnheldLock::eKind QUnheldLock::kindOf(const Folder &folder, const QString &name)
+{
+    const Entry e = lookAt(folder, name);
     if (!e.exists)
         return eKindMissing;
     if (e.link)
@@ -69,7 +81,12 @@ QUnheldLock::eKind QUnheldLock::kindOf(const QString &path)
 
 QUnheldLock::eFault QUnheldLock::faultOf(const QString &path, qint64 *size)
 {
-    const Entry e = lookAt(path);
+    return faultOf(Folder::of(path), unheldEntryOf(path), size);
+}
+
+QUnheldLock::eFault QUnheldLock::faultOf(const Folder &folder, const QString &name, qint64 *size)
+{
+    const Entry e = lookAt(folder, name);
     if (size)
         *size = e.size;
     if (!e.exists)
@@ -92,21 +109,26 @@ QString QUnheldLock::guardOf(const QString &lockPath)
 
 QUnheldLock::Look QUnheldLock::look(const QString &path)
 {
+    return look(Folder::of(path), unheldEntryOf(path));
+}
+
+QUnheldLock::Look QUnheldLock::look(const Folder &folder, const QString &entry)
+{
     Look l;
 #ifdef Q_OS_UNIX
-    const QByteArray name = QFile::encodeName(path);
+    const QByteArray name = QFile::encodeName(entry);
     // A look by name first, so that nothing but an ordinary file is opened
     // at all (a device opened may act); the descriptor decides after.
-    const Entry e = lookAt(path);
+    const Entry e = lookAt(folder, entry);
     l.exists = e.exists;
     l.size = e.size;
     if (!e.exists)
         return l;
     if (e.link || e.folder || e.fifo || !e.regular || e.size > maxRecordBytes) {
-        l.fault = faultOf(path, &l.size);
+        l.fault = faultOf(folder, entry, &l.size);
         return l;
     }
-    const int fd = ::open(name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    const int fd = ::openat(folder.fd(), name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
         // Gone, or swapped for a link, since the look; or unreadable (kept
         // by a holder that lets nobody read it: held).
@@ -167,9 +189,10 @@ QUnheldLock::Look QUnheldLock::look(const QString &path)
     }
     ::close(fd);
 #else
+    const QString path = folder.filePath(entry);
     const QFileInfo info(path);
     l.exists = info.exists() || info.isSymLink();
-    l.fault = faultOf(path, &l.size);
+    l.fault = faultOf(folder, entry, &l.size);
     if (l.exists && l.fault == eFaultNone) {
         l.ageMs = qAbs(info.lastModified().msecsTo(QDateTime::currentDateTime()));
         QFile f(path);
@@ -183,9 +206,16 @@ QUnheldLock::Look QUnheldLock::look(const QString &path)
 
 bool QUnheldLock::removeLooked(const QString &path, const Look &judged)
 {
+    return removeLooked(Folder::of(path), unheldEntryOf(path), judged);
+}
+
+bool QUnheldLock::removeLooked(const Folder &folder, const QString &entry, const Look &judged)
+{
+    if (!folder.isOpen())
+        return false;
 #ifdef Q_OS_UNIX
-    const QByteArray name = QFile::encodeName(path);
-    const int fd = ::open(name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    const QByteArray name = QFile::encodeName(entry);
+    const int fd = ::openat(folder.fd(), name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
         return errno == ENOENT;
     struct stat st;
@@ -195,13 +225,15 @@ bool QUnheldLock::removeLooked(const QString &path, const Look &judged)
     const bool removed = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)
                          && (any || (quint64(st.st_dev) == judged.dev && quint64(st.st_ino) == judged.ino))
                          && ::flock(fd, LOCK_EX | LOCK_NB) == 0
-                         && ::lstat(name.constData(), &now) == 0 && now.st_dev == st.st_dev
-                         && now.st_ino == st.st_ino && ::unlink(name.constData()) == 0;
+                         && ::fstatat(folder.fd(), name.constData(), &now, AT_SYMLINK_NOFOLLOW) == 0
+                         && now.st_dev == st.st_dev && now.st_ino == st.st_ino
+                         // file-act: a lock file nobody holds, relative to its folder, still the file judged
+                         && ::unlinkat(folder.fd(), name.constData(), 0) == 0;
     ::close(fd);
     return removed;
 #else
     Q_UNUSED(judged);
-    return QFile::remove(path);
+    return QFile::remove(folder.filePath(entry)); // file-act: no descriptors here; a lock file nobody holds
 #endif
 }
 
@@ -217,15 +249,17 @@ bool QUnheldLock::isHeld(const QString &path)
 
 namespace {
 
-bool removeUnheldUnder(const QString &path, const QDeadlineTimer &guardDeadline, const QDeadlineTimer &madeDeadline)
+bool removeUnheldUnder(const QUnheldLock::Folder &folder, const QString &name, const QDeadlineTimer &guardDeadline,
+                       const QDeadlineTimer &madeDeadline)
 {
     // The guard is taken as QLockHandle takes it: QLockFile, handed a guard
     // that is there, read it and took the guard's own guard, at every level.
-    const std::unique_ptr<QLockHandle> guard = QLockHandle::takeGuard(QUnheldLock::guardOf(path), guardDeadline);
+    const std::unique_ptr<QLockHandle> guard =
+        QLockHandle::takeGuard(folder, QUnheldLock::guardOf(name), guardDeadline);
     if (!guard)
         return false;
     for (;;) {
-        const QUnheldLock::Look l = QUnheldLock::look(path);
+        const QUnheldLock::Look l = QUnheldLock::look(folder, name);
         if (!l.exists)
             return true;
         if (l.fault != QUnheldLock::eFaultNone)
@@ -242,7 +276,7 @@ bool removeUnheldUnder(const QString &path, const QDeadlineTimer &guardDeadline,
             QLockHandle::pause(50);
             continue;
         }
-        return QUnheldLock::removeLooked(path, l);
+        return QUnheldLock::removeLooked(folder, name, l);
     }
 }
 
@@ -252,10 +286,15 @@ bool QUnheldLock::removeUnheld(const QString &path)
 {
     // Here something waits for the lock (the start): a guard held by
     // another is waited for a while, a lock just made as long as it may be.
-    return removeUnheldUnder(path, QDeadlineTimer(2000), QDeadlineTimer(2 * kJustMadeMs));
+    return removeUnheld(Folder::of(path), unheldEntryOf(path));
+}
+
+bool QUnheldLock::removeUnheld(const Folder &folder, const QString &name)
+{
+    return removeUnheldUnder(folder, name, QDeadlineTimer(2000), QDeadlineTimer(2 * kJustMadeMs));
 }
 
 bool QUnheldLock::removeUnheld(const QString &path, const QDeadlineTimer &deadline)
 {
-    return removeUnheldUnder(path, QDeadlineTimer(0), deadline);
+    return removeUnheldUnder(Folder::of(path), unheldEntryOf(path), QDeadlineTimer(0), deadline);
 }

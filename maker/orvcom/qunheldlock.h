@@ -9,13 +9,20 @@
 // good when it cannot be read.
 
 #include "orvcomglobal.h"
+#include "qorvandofilewriter.h"
 
 #include <QDeadlineTimer>
 #include <QString>
 
+// Each call that takes a path opens the folder the path lies in once and
+// acts relative to it; the calls that take a folder act in that folder, one
+// opened before (a lock's own), so that a folder swapped for a link between
+// two acts never turns the second into an act in another folder.
 class ORVCOM_EXPORT QUnheldLock
 {
 public:
+    using Folder = QOrvandoFileWriter::Folder;
+
     enum eKind {
         eKindMissing = 0, // nothing at the path
         eKindFile = 1,    // an ordinary file
@@ -25,6 +32,7 @@ public:
 
     // What lies at path itself (a link is not followed).
     static eKind kindOf(const QString &path);
+    static eKind kindOf(const Folder &folder, const QString &name);
 
     // What keeps a lock file, or the guard beside it, from being opened as
     // one. QLockFile opens and reads the file at its path, following a link:
@@ -44,6 +52,7 @@ public:
     static constexpr qint64 maxRecordBytes = 4096;
 
     static eFault faultOf(const QString &path, qint64 *size = nullptr);
+    static eFault faultOf(const Folder &folder, const QString &name, qint64 *size = nullptr);
 
     // What one look at a lock file finds. It is opened once, without
     // following a link and without waiting (a FIFO put there meanwhile
@@ -61,11 +70,13 @@ public:
         quint64 dev = 0, ino = 0;
     };
     static Look look(const QString &path);
+    static Look look(const Folder &folder, const QString &name);
     // Removes the lock file that look() judged, when no process keeps it
     // and its name still stands for that same file; true when it went. A
     // Look with no file id (a default one) stands for whatever ordinary
     // file lies there, of any size.
     static bool removeLooked(const QString &path, const Look &judged);
+    static bool removeLooked(const Folder &folder, const QString &name, const Look &judged);
     // The guard QLockFile takes beside a lock to remove it when stale.
     static QString guardOf(const QString &lockPath);
 
@@ -87,4 +98,6 @@ public:
     // empty and not yet locked, is waited for until deadline, one bound
     // over every lock of a pass, then counted held.
     static bool removeUnheld(const QString &path, const QDeadlineTimer &deadline);
+    // As removeUnheld(path), in a folder opened before.
+    static bool removeUnheld(const Folder &folder, const QString &name);
 };

@@ -645,6 +645,13 @@ QCommandDevice *QCommand::PlaceCursor::at(int needle, int line)
 
 QList<int> QCommand::listCommandFeedersId() const { return typesOf(m_feeders); }
 QList<LineNeedle> QCommand::listCommandFeeder(int type) const { return placesOf(m_feeders, type); }
+std::optional<LineNeedle> QCommand::lastCommandFeeder(int type) const
+{
+    const auto it = m_feeders.find(type);
+    if (it == m_feeders.end() || it->second.empty())
+        return std::nullopt;
+    return it->second.rbegin()->first;
+}
 QCommandDevice *QCommand::refCommandFeeder(int type, int needle, int line) const
 {
     return placeRef(m_feeders, type, needle, line);

@@ -91,6 +91,7 @@ public:
     // Feeders (the same shapes)
     QList<int> listCommandFeedersId() const;
     QList<LineNeedle> listCommandFeeder(int type) const;
+    std::optional<LineNeedle> lastCommandFeeder(int type) const;
     QCommandDevice *refCommandFeeder(int type, int needle, int line) const;
     QCommandDevice *refCommandFeeder(int type, const QPoint &pos) const { return refCommandFeeder(type, pos.x(), pos.y()); }
     bool hasCommandFeeder(int type, int needle, int line) const;

@@ -75,9 +75,14 @@ bool QOrvandoDoc::loadProject(const QString &path)
     return true;
 }
 
-bool QOrvandoDoc::saveProject(const QString &path)
+QString QOrvandoDoc::writtenName(const QString &path) const
 {
-    if (!QOrvDocFile::saveProject(path, *m_project, glbSaveCompress, &m_lastError, m_openedLink))
+    return QOrvandoFileWriter::writtenName(path, m_openedLink);
+}
+
+bool QOrvandoDoc::saveProject(const QString &path, const QOrvandoFileWriter::Folder &in)
+{
+    if (!QOrvDocFile::saveProject(path, *m_project, glbSaveCompress, &m_lastError, m_openedLink, in))
         return false;
     // Written in place of whatever lay at the name: from now on the project
     // stands for that file, unless it went through its own link.

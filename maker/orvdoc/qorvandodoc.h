@@ -62,8 +62,11 @@ public:
     // Writes the project (compressed when glbSaveCompress is true). A link at
     // path is replaced, unless it is the link the project was opened through
     // and still leads to the file read: that file is then written, the link
-    // stays.
-    bool saveProject(const QString &path);
+    // stays. in: the folder of the file written (writtenName), opened
+    // before by the project's lock; not open: opened by the writer.
+    bool saveProject(const QString &path, const QOrvandoFileWriter::Folder &in = QOrvandoFileWriter::Folder());
+    // The file a save to path replaces (QOrvandoFileWriter::writtenName).
+    QString writtenName(const QString &path) const;
     // The link the project was read through, while the project stands for
     // the file it led to; empty for a project read from a plain file, a new
     // one, and one since written under a name that is no link.

@@ -280,7 +280,8 @@ QByteArray frameHead(QOrvDocFile::Kind kind, const QDocHeader &header, bool comp
 // length and its blocks' lengths go before it).
 bool writeFrame(const QString &path, QOrvDocFile::Kind kind, const QDocHeader &header,
                 const std::function<void(QOrvDocWriter &)> &writeBody, bool compress, QString *error,
-                const QOrvandoFileWriter::OpenedLink &opened = QOrvandoFileWriter::OpenedLink())
+                const QOrvandoFileWriter::OpenedLink &opened = QOrvandoFileWriter::OpenedLink(),
+                const QOrvandoFileWriter::Folder &in = QOrvandoFileWriter::Folder())
 {
     QOrvDocWriter measured{QOrvDocWriter::Measure{}};
     writeBody(measured);
@@ -330,7 +331,7 @@ bool writeFrame(const QString &path, QOrvDocFile::Kind kind, const QDocHeader &h
         const quint32 headCrc = crcUpdate(0, head.constData(), head.size());
         qToLittleEndian(quint32(crc32_combine(headCrc, bodyCrc, z_off_t(stored))), tail);
         return device.write(tail, 4) == 4;
-    }, {}, QOrvandoFileWriter::Durable, nullptr, opened);
+    }, {}, QOrvandoFileWriter::Durable, nullptr, opened, in);
     setError(error, failed);
     return failed.isEmpty();
 }
@@ -956,12 +957,13 @@ bool parseDocument(FileBytes &file, QOrvDocFile::Kind kind, Doc &doc, const QStr
 // always the document's.
 template <typename Doc>
 bool saveDocument(const QString &path, QOrvDocFile::Kind kind, const Doc &doc, bool compress, QString *error,
-                  const QOrvandoFileWriter::OpenedLink &opened = QOrvandoFileWriter::OpenedLink())
+                  const QOrvandoFileWriter::OpenedLink &opened = QOrvandoFileWriter::OpenedLink(),
+                  const QOrvandoFileWriter::Folder &in = QOrvandoFileWriter::Folder())
 {
     QDocHeader header = *doc.refDocHeader();
     header.machineName = doc.refMachineInfo()->getMachineName();
     return writeFrame(
-        path, kind, header, [&doc](QOrvDocWriter &w) { doc.write(w); }, compress, error, opened);
+        path, kind, header, [&doc](QOrvDocWriter &w) { doc.write(w); }, compress, error, opened, in);
 }
 } // namespace
 
@@ -1006,9 +1008,9 @@ bool QOrvDocFile::readMachineTag(const QString &path, quint32 &tag)
 // ---- project
 
 bool QOrvDocFile::saveProject(const QString &path, const QProjectDoc &doc, bool compress, QString *error,
-                              const QOrvandoFileWriter::OpenedLink &opened)
+                              const QOrvandoFileWriter::OpenedLink &opened, const QOrvandoFileWriter::Folder &in)
 {
-    return saveDocument(path, KindProject, doc, compress, error, opened);
+    return saveDocument(path, KindProject, doc, compress, error, opened, in);
 }
 
 bool QOrvDocFile::parseProject(const QByteArray &file, QProjectDoc &doc, const QString &expectMachine, QString *error)

@@ -38,9 +38,12 @@ public:
     static bool readMachineTag(const QString &path, quint32 &tag);
 
     // opened: the link the project was opened through, written through
-    // while it still leads to that file (see QOrvandoFileWriter).
+    // while it still leads to that file (see QOrvandoFileWriter). in: the
+    // folder of the file written, opened before (the project's lock); not
+    // open: opened by the writer.
     static bool saveProject(const QString &path, const QProjectDoc &doc, bool compress, QString *error = nullptr,
-                            const QOrvandoFileWriter::OpenedLink &opened = QOrvandoFileWriter::OpenedLink());
+                            const QOrvandoFileWriter::OpenedLink &opened = QOrvandoFileWriter::OpenedLink(),
+                            const QOrvandoFileWriter::Folder &in = QOrvandoFileWriter::Folder());
     // expectMachine empty: any machine; else the file must be made for it.
     static bool loadProject(const QString &path, QProjectDoc &doc, const QString &expectMachine = QString(),
                             QString *error = nullptr);

@@ -1,5 +1,6 @@
 #include "qdlgmodulebrowser.h"
 
+#include "qfolderhandle.h"
 #include "qmodulemanage.h"
 #include "qorvandomessagebox.h"
 #include "qorvextmodal.h"
@@ -192,9 +193,13 @@ bool QDlgModuleBrowser::deleteSelected()
     if (name.isEmpty())
         return false;
     const QString shown = QProjectArchive::shownName(name);
+    // The folder listed, opened before the question: by its name after the
+    // answer, a folder swapped for a link while the question waited lost a
+    // file of the user's of the same name.
+    const QFolderHandle folder = QFolderHandle::open(m_strFolder);
     if (QOrvandoMessageBox(tr("Eliminare il file %1 ?").arg(shown), this).execWarning() != QMessageBox::Yes)
         return false;
-    if (!QFile::remove(QDir(m_strFolder).filePath(name))) {
+    if (!folder.removeFile(name)) {
         QOrvandoMessageBox(tr("Il file %1 non si può eliminare").arg(shown), this).execWarningOk();
         return false;
     }

@@ -167,6 +167,7 @@ void QModuleManage::setSelectedModule(const QString &path)
 QString QModuleManage::askNewPatternPath(const QString &title, const QString &label, int kind, QString *name)
 {
     const QString dir = archiveDir();
+    // file-act: the project's archive folder made again, empty, when missing; files go through the writer
     if (dir.isEmpty() || !QDir().mkpath(dir))
         return QString();
     QDlgNewName ask(title, label, m_pParent);
@@ -257,6 +258,7 @@ int QModuleManage::importModule(int kind, int mode)
 {
     Q_UNUSED(mode);
     const QString dir = archiveDir();
+    // file-act: the project's archive folder made again, empty, when missing; files go through the writer
     if (dir.isEmpty() || !QDir().mkpath(dir))
         return 0;
     const QString filter = kind == eKindStitch ? tr("PAT maglia (*.mmg)")

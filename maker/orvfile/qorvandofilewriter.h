@@ -20,7 +20,13 @@
 // is made where a dangling one points). The one exception is the link a
 // project was opened through (OpenedLink), handed in by the project's
 // save: while it still leads to the file read, that file is written and
-// the link stays. Links in the folders above the name are followed.
+// the link stays.
+// The folder the name lies in is opened once (Folder), by the name it has
+// then, the links on its path followed (the folder as the user named it);
+// the new file is made, written, renamed and cleaned up relative to that
+// descriptor, never by the folder's name again: the folder swapped for a
+// link to another one meanwhile receives nothing, the other one neither.
+// A caller that opened the folder before (the project's lock) hands it in.
 // A replaced file keeps its permissions, a new one (also one in place of a
 // link) gets those asked or else the usual ones (read-write for all, less
 // the process's mask); a name that is a folder, or a file that may not be
@@ -35,6 +41,7 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 
 class QFile;
 class QIODevice;
@@ -75,14 +82,50 @@ public:
         bool operator==(const OpenedLink &other) const { return link == other.link && file == other.file; }
     };
 
+    // A folder opened once, by the name it has now (the links on its path
+    // followed), then reached through its descriptor only. Copies share the
+    // descriptor; the last one closes it.
+    class Folder
+    {
+    public:
+        Folder(); // not open
+        static Folder open(const QString &path);
+        // The folder a file's path lies in.
+        static Folder of(const QString &filePath);
+        bool isOpen() const;
+        // Why the open failed (its errno); 0 when it did not.
+        int error() const { return m_error; }
+        // The name it was opened by, for messages only (never opened again).
+        QString path() const { return m_path; }
+        QString filePath(const QString &name) const;
+        // Where it lies now, its links resolved; empty where the system
+        // cannot say.
+        QString realPath() const;
+        // The same folder (device and inode) as other.
+        bool isSameAs(const Folder &other) const;
+        // The descriptor, for the *at calls of the lock's code; -1 when not
+        // open or where the system has none.
+        int fd() const;
+
+    private:
+        std::shared_ptr<const int> m_fd;
+        QString m_path;
+        int m_error;
+    };
+
     static QString write(const QString &path, const QByteArray &bytes, Sync sync = Durable);
     // fill writes the content and returns false when it could not; the file
     // then stays as it was. Permissions other than none are those of the new
     // file, also when it replaces one. opened: the link the project written
-    // was opened through, when path may be that link.
+    // was opened through, when path may be that link. in: the folder of the
+    // name written (writtenName), opened before by the caller; when it is
+    // not open, the folder is opened here.
     static QString write(const QString &path, const std::function<bool(QIODevice &)> &fill,
                          QFileDevice::Permissions permissions = {}, Sync sync = Durable, Failure *failure = nullptr,
-                         const OpenedLink &opened = OpenedLink());
+                         const OpenedLink &opened = OpenedLink(), const Folder &in = Folder());
+    // The name a write to path replaces: the file opened's real path while
+    // path is the link opened and still leads to it, else path itself.
+    static QString writtenName(const QString &path, const OpenedLink &opened);
     // The rest of source, streamed into path; the same rules as write().
     static QString copy(QIODevice &source, const QString &path, Sync sync = Durable);
     // Puts the finished file source in path's place by the same rules: moved
@@ -96,8 +139,17 @@ public:
     // system takes no link, or path lies on another one, a copy.
     static QString linkInto(const QString &existing, const QString &path, Sync sync = Durable);
 
+    // Called with the folder's name right after a write opened the folder,
+    // before anything is made in it; for the tests, which swap the folder
+    // there. Empty: none.
+    static void setFolderOpenedHook(const std::function<void(const QString &folder)> &hook);
+
 private:
+    static QString writeIn(const Folder &folder, const QString &name, const QString &shown,
+                           const std::function<bool(QIODevice &)> &fill, QFileDevice::Permissions permissions,
+                           Sync sync, Failure *failure);
     // Scratch's new file, opened: filled, closed, removed on failure.
-    static QString writeFresh(QFile &file, const std::function<bool(QIODevice &)> &fill,
-                              QFileDevice::Permissions permissions, Failure *failure);
+    static QString writeFresh(QFile &file, const Folder &folder, const QString &name, const QString &shown,
+                              const std::function<bool(QIODevice &)> &fill, QFileDevice::Permissions permissions,
+                              Failure *failure);
 };

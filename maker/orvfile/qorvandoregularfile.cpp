@@ -78,3 +78,18 @@ bool QOrvandoRegularFile::open(QFile &file)
 {
     return open(file, file.fileName()) == Opened;
 }
+
+bool QOrvandoRegularFile::isSameFile(const QString &a, const QString &b)
+{
+    if (a.isEmpty() || b.isEmpty())
+        return false;
+#ifdef Q_OS_UNIX
+    struct stat one;
+    struct stat other;
+    return ::stat(QFile::encodeName(a).constData(), &one) == 0 && ::stat(QFile::encodeName(b).constData(), &other) == 0
+           && one.st_dev == other.st_dev && one.st_ino == other.st_ino;
+#else
+    const QString real = QFileInfo(a).canonicalFilePath();
+    return !real.isEmpty() && real == QFileInfo(b).canonicalFilePath();
+#endif
+}

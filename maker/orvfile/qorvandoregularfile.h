@@ -27,6 +27,9 @@ public:
     static Outcome open(QFile &file, const QString &path, Checks checks = Ordinary, QString *system = nullptr);
     // Opens the file named by file's name.
     static bool open(QFile &file);
+    // Whether the two paths name one file, judged by the file (device and
+    // inode, links followed), not by the names; false when either is missing.
+    static bool isSameFile(const QString &a, const QString &b);
 };
 
 Q_DECLARE_OPERATORS_FOR_FLAGS(QOrvandoRegularFile::Checks)

@@ -2,6 +2,7 @@
 #include "qmachinedescription.h"
 
 #include "qorvandocom.h"
+#include "qorvandofilewriter.h"
 #include "qorvandoregistry.h"
 
 #include <QCoreApplication>
@@ -360,6 +361,35 @@ QRgb QOrvandoMachine::stitchColorMglPnt(int code) const
 
 // ---- demo machine
 
+namespace {
+
+// The file src copied as the file dst with the permissions given, whole or
+// not at all; the reason of a failure, naming the file.
+QString copyInto(const QString &src, const QString &dst, QFileDevice::Permissions permissions)
+{
+    QFile source(src);
+    if (!source.open(QIODevice::ReadOnly))
+        return QOrvandoMachine::tr("%1: impossibile scrivere il file (%2)")
+            .arg(QDir::toNativeSeparators(dst), source.errorString());
+    // An install cut short is made anew at the next start (the machine is
+    // registered only at its end): no sync.
+    return QOrvandoFileWriter::write(
+        dst,
+        [&source](QIODevice &out) {
+            char buffer[1 << 16];
+            for (;;) {
+                const qint64 n = source.read(buffer, sizeof buffer);
+                if (n < 0 || (n > 0 && out.write(buffer, n) != n))
+                    return false;
+                if (n == 0)
+                    return true;
+            }
+        },
+        permissions, QOrvandoFileWriter::WorkingCopy);
+}
+
+} // namespace
+
 QString QOrvandoMachine::demoMachineName()
 {
     return QString::fromLatin1(kDemoName);
@@ -386,6 +416,7 @@ bool QOrvandoMachine::installDemoMachine(const QString &targetFolder, QString *e
 #endif
     if (QFileInfo::exists(target + QStringLiteral("/.git")))
         return failWith(tr("%1: è una copia dei sorgenti del programma").arg(QDir::toNativeSeparators(target)));
+    // file-act: the machine folder itself, where the user or the first start names it
     if (!QDir().mkpath(target))
         return failWith(tr("%1: impossibile creare la cartella").arg(QDir::toNativeSeparators(target)));
 
@@ -399,14 +430,15 @@ bool QOrvandoMachine::installDemoMachine(const QString &targetFolder, QString *e
         if (!QMachineDescription::isSafeRelativePath(rel))
             continue;
         const QString dst = target + QLatin1Char('/') + rel;
+        // file-act: the machine's own folders, made empty at its install; the files go through the writer
         if (!QDir().mkpath(QFileInfo(dst).absolutePath()))
             return failWith(tr("%1: impossibile creare la cartella").arg(QDir::toNativeSeparators(QFileInfo(dst).absolutePath())));
-        if (QFileInfo::exists(dst) && !QFile::remove(dst))
-            return failWith(tr("%1: impossibile sostituire il file").arg(QDir::toNativeSeparators(dst)));
-        QFile source(src);
-        if (!source.copy(dst))
-            return failWith(tr("%1: impossibile scrivere il file (%2)").arg(QDir::toNativeSeparators(dst), source.errorString()));
-        QFile::setPermissions(dst, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+        // Through the one writer: a file there is replaced whole, a link
+        // there is replaced, never written through (removed, then copied by
+        // name, a file made a link in between was written through).
+        const QString failed = copyInto(src, dst, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+        if (!failed.isEmpty())
+            return failWith(failed);
         ++copied;
     }
     if (copied == 0)
@@ -435,6 +467,7 @@ bool QOrvandoMachine::installDemoMachine(const QString &targetFolder, QString *e
     };
     for (const QString &f : folders) {
         const QString p = QDir::cleanPath(target + f);
+        // file-act: the machine's own work folders, made empty at its install
         if (!insideOrAt(target, p) || !QDir().mkpath(p))
             return failWith(tr("%1: impossibile creare la cartella").arg(QDir::toNativeSeparators(p)));
     }
@@ -447,13 +480,11 @@ bool QOrvandoMachine::installDemoMachine(const QString &targetFolder, QString *e
         if (appDir.isEmpty() || !QFileInfo(src).isFile())
             continue;
         const QString dst = shellFolder + QLatin1Char('/') + exe;
-        if (QFileInfo::exists(dst))
-            QFile::remove(dst);
-        QFile program(src);
-        if (!program.copy(dst))
-            return failWith(tr("%1: impossibile scrivere il file (%2)").arg(QDir::toNativeSeparators(dst), program.errorString()));
-        QFile::setPermissions(dst, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup
-                                       | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther);
+        const QString failed = copyInto(src, dst,
+                                        QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup
+                                            | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther);
+        if (!failed.isEmpty())
+            return failWith(failed);
     }
 
     QOrvandoRegistry::registerMachine(demoMachineName(), target);

@@ -166,5 +166,6 @@ void DragChannel::withdraw(qint64 pid, int document)
     f.close();
     if (head.size() == 24 && std::memcmp(head.constData(), "OTDG", 4) == 0
         && get<qint64>(head.constData() + 8) == pid && get<qint32>(head.constData() + 16) == document)
+        // file-act: the drag file in the user's private runtime folder, ours by its record
         QFile::remove(filePath());
 }

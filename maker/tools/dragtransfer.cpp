@@ -123,6 +123,7 @@ void DragTransfer::enable(ToolsDocument &d, bool on)
     g_picture = DragChannel::serialize(im);
     g_pictureDoc = d.id();
     if (!DragChannel::publish(im))
+        // file-act: the drag file in the user's private runtime folder, whose write just failed
         QFile::remove(DragChannel::filePath());
 }
 

@@ -3543,6 +3543,10 @@ no longer exists: the project&apos;s modules and patterns cannot be managed. Whe
         <source>impossibile creare la cartella: %1</source>
         <translation>cannot create the folder: %1</translation>
     </message>
+    <message>
+        <source>Stampa non riuscita: %1</source>
+        <translation>Printing failed: %1</translation>
+    </message>
 </context>
 <context>
     <name>QProjectChildWindowClass</name>

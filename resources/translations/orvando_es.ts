@@ -3546,6 +3546,10 @@ ya no existe: los módulos y los patrones del proyecto no se pueden gestionar. A
         <source>impossibile creare la cartella: %1</source>
         <translation>no se puede crear la carpeta: %1</translation>
     </message>
+    <message>
+        <source>Stampa non riuscita: %1</source>
+        <translation>La impresión ha fallado: %1</translation>
+    </message>
 </context>
 <context>
     <name>QProjectChildWindowClass</name>

@@ -3248,6 +3248,10 @@ non esiste più: i moduli e i pattern del progetto non si possono gestire. Al sa
         <source>impossibile creare la cartella: %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Stampa non riuscita: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>QProjectChildWindowClass</name>

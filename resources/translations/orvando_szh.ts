@@ -3528,6 +3528,10 @@ non esiste più: i moduli e i pattern del progetto non si possono gestire. Al sa
         <source>impossibile creare la cartella: %1</source>
         <translation>无法创建文件夹：%1</translation>
     </message>
+    <message>
+        <source>Stampa non riuscita: %1</source>
+        <translation>打印失败：%1</translation>
+    </message>
 </context>
 <context>
     <name>QProjectChildWindowClass</name>

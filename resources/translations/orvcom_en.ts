@@ -53,31 +53,31 @@
     </message>
     <message>
         <source>Il progetto non è in modo comandi liberi</source>
-        <translation>The project is not in free command mode</translation>
+        <translation type="vanished">The project is not in free command mode</translation>
     </message>
     <message>
         <source>Comando punto %1 fuori dal disegno (ago %2, rango %3)</source>
-        <translation>Point command %1 outside the drawing (needle %2, rank %3)</translation>
+        <translation type="vanished">Point command %1 outside the drawing (needle %2, rank %3)</translation>
     </message>
     <message>
         <source>Manca la pinza in apertura del guidafilo %1 (ago %2, rango %3)</source>
-        <translation>The opening clamp of yarn guide %1 is missing (needle %2, rank %3)</translation>
+        <translation type="vanished">The opening clamp of yarn guide %1 is missing (needle %2, rank %3)</translation>
     </message>
     <message>
         <source>Manca la pinza in chiusura del guidafilo %1 (ago %2, rango %3)</source>
-        <translation>The closing clamp of yarn guide %1 is missing (needle %2, rank %3)</translation>
+        <translation type="vanished">The closing clamp of yarn guide %1 is missing (needle %2, rank %3)</translation>
     </message>
     <message>
         <source>Comando alimentatore %1 fuori dal disegno (ago %2, rango %3)</source>
-        <translation>Feeder command %1 outside the drawing (needle %2, rank %3)</translation>
+        <translation type="vanished">Feeder command %1 outside the drawing (needle %2, rank %3)</translation>
     </message>
     <message>
         <source>Comando di passo %1 oltre l&apos;ultimo passo (%2)</source>
-        <translation>Step command %1 past the last step (%2)</translation>
+        <translation type="vanished">Step command %1 past the last step (%2)</translation>
     </message>
     <message>
         <source>Comando di striscia %1 oltre l&apos;ultimo passo (%2)</source>
-        <translation>Strip command %1 past the last step (%2)</translation>
+        <translation type="vanished">Strip command %1 past the last step (%2)</translation>
     </message>
     <message>
         <source>Il piano %1 ha colori ma nessun alimentatore %2 è montato</source>
@@ -133,59 +133,59 @@
     </message>
     <message>
         <source>un alimentatore</source>
-        <translation>a feeder</translation>
+        <translation type="vanished">a feeder</translation>
     </message>
     <message>
         <source>un alimentatore %1</source>
-        <translation>a feeder %1</translation>
+        <translation type="vanished">a feeder %1</translation>
     </message>
     <message>
         <source>un punto motore</source>
-        <translation>a motor point</translation>
+        <translation type="vanished">a motor point</translation>
     </message>
     <message>
         <source>un guidafilo</source>
-        <translation>a yarn guide</translation>
+        <translation type="vanished">a yarn guide</translation>
     </message>
     <message>
         <source>una pinza</source>
-        <translation>a clamp</translation>
+        <translation type="vanished">a clamp</translation>
     </message>
     <message>
         <source>un comando punto %1</source>
-        <translation>a point command %1</translation>
+        <translation type="vanished">a point command %1</translation>
     </message>
     <message>
         <source>Il comando alimentatore %1 (ago %2, rango %3) nomina come %4 l&apos;ago %5, rango %6, dove non c&apos;è %7</source>
-        <translation>Feeder command %1 (needle %2, rank %3) names as its %4 needle %5, rank %6, where there is no %7</translation>
+        <translation type="vanished">Feeder command %1 (needle %2, rank %3) names as its %4 needle %5, rank %6, where there is no %7</translation>
     </message>
     <message>
         <source>Il comando punto %1 (ago %2, rango %3) nomina come %4 l&apos;ago %5, rango %6, dove non c&apos;è %7</source>
-        <translation>Point command %1 (needle %2, rank %3) names as its %4 needle %5, rank %6, where there is no %7</translation>
+        <translation type="vanished">Point command %1 (needle %2, rank %3) names as its %4 needle %5, rank %6, where there is no %7</translation>
     </message>
     <message>
         <source>Il comando punto %1 (ago %2, rango %3) nomina se stesso come %4</source>
-        <translation>Point command %1 (needle %2, rank %3) names itself as its %4</translation>
+        <translation type="vanished">Point command %1 (needle %2, rank %3) names itself as its %4</translation>
     </message>
     <message>
         <source>Il comando punto %1 (ago %2, rango %3) nomina come %4 l&apos;ago %5, rango %6, dove c&apos;è %7 di un altro guidafilo</source>
-        <translation>Point command %1 (needle %2, rank %3) names as its %4 needle %5, rank %6, where there is %7 of another yarn guide</translation>
+        <translation type="vanished">Point command %1 (needle %2, rank %3) names as its %4 needle %5, rank %6, where there is %7 of another yarn guide</translation>
     </message>
     <message>
         <source>Il comando punto %1 (ago %2, rango %3) nomina come %4 l&apos;ago %5, rango %6, dove c&apos;è una pinza in chiusura</source>
-        <translation>Point command %1 (needle %2, rank %3) names as its %4 needle %5, rank %6, where there is a closing clamp</translation>
+        <translation type="vanished">Point command %1 (needle %2, rank %3) names as its %4 needle %5, rank %6, where there is a closing clamp</translation>
     </message>
     <message>
         <source>Il comando punto %1 (ago %2, rango %3) nomina come %4 l&apos;ago %5, rango %6, dove c&apos;è una pinza in apertura</source>
-        <translation>Point command %1 (needle %2, rank %3) names as its %4 needle %5, rank %6, where there is an opening clamp</translation>
+        <translation type="vanished">Point command %1 (needle %2, rank %3) names as its %4 needle %5, rank %6, where there is an opening clamp</translation>
     </message>
     <message>
         <source>Il comando alimentatore %1 (ago %2, rango %3) nomina come %4 l&apos;ago %5, rango %6, dove il guidafilo non lo nomina</source>
-        <translation>Feeder command %1 (needle %2, rank %3) names as its %4 needle %5, rank %6, where the yarn guide does not name it</translation>
+        <translation type="vanished">Feeder command %1 (needle %2, rank %3) names as its %4 needle %5, rank %6, where the yarn guide does not name it</translation>
     </message>
     <message>
         <source>Il comando punto %1 (ago %2, rango %3) nomina come %4 l&apos;ago %5, rango %6, dove il guidafilo non lo nomina</source>
-        <translation>Point command %1 (needle %2, rank %3) names as its %4 needle %5, rank %6, where the yarn guide does not name it</translation>
+        <translation type="vanished">Point command %1 (needle %2, rank %3) names as its %4 needle %5, rank %6, where the yarn guide does not name it</translation>
     </message>
 </context>
 <context>
@@ -407,6 +407,137 @@
     <message>
         <source>il file di blocco %1 misura %2 byte: nessun file di blocco supera i %3 byte</source>
         <translation>the lock file %1 measures %2 bytes: no lock file exceeds %3 bytes</translation>
+    </message>
+</context>
+<context>
+    <name>QFreeFault</name>
+    <message>
+        <source>un alimentatore</source>
+        <translation>a feeder</translation>
+    </message>
+    <message>
+        <source>un alimentatore %1</source>
+        <translation>a feeder %1</translation>
+    </message>
+    <message>
+        <source>un punto motore</source>
+        <translation>a motor point</translation>
+    </message>
+    <message>
+        <source>un guidafilo</source>
+        <translation>a yarn guide</translation>
+    </message>
+    <message>
+        <source>una pinza</source>
+        <translation>a clamp</translation>
+    </message>
+    <message>
+        <source>un comando punto %1</source>
+        <translation>a point command %1</translation>
+    </message>
+    <message>
+        <source>Il progetto non è in modo comandi liberi</source>
+        <translation>The project is not in free command mode</translation>
+    </message>
+    <message>
+        <source>Comando di passo %1 oltre l&apos;ultimo passo (%2)</source>
+        <translation>Step command %1 past the last step (%2)</translation>
+    </message>
+    <message>
+        <source>Comando di striscia %1 oltre l&apos;ultimo passo (%2)</source>
+        <translation>Strip command %1 past the last step (%2)</translation>
+    </message>
+    <message>
+        <source>Comando alimentatore %1 fuori dal disegno (ago %2, rango %3)</source>
+        <translation>Feeder command %1 outside the drawing (needle %2, rank %3)</translation>
+    </message>
+    <message>
+        <source>Comando punto %1 fuori dal disegno (ago %2, rango %3)</source>
+        <translation>Point command %1 outside the drawing (needle %2, rank %3)</translation>
+    </message>
+    <message>
+        <source>Il comando punto %1 (ago %2, rango %3) nomina se stesso come %4</source>
+        <translation>Point command %1 (needle %2, rank %3) names itself as its %4</translation>
+    </message>
+    <message>
+        <source>Manca la pinza in apertura del guidafilo %1 (ago %2, rango %3)</source>
+        <translation>The opening clamp of yarn guide %1 is missing (needle %2, rank %3)</translation>
+    </message>
+    <message>
+        <source>Manca la pinza in chiusura del guidafilo %1 (ago %2, rango %3)</source>
+        <translation>The closing clamp of yarn guide %1 is missing (needle %2, rank %3)</translation>
+    </message>
+    <message>
+        <source>Il comando alimentatore %1 (ago %2, rango %3) nomina come %4 l&apos;ago %5, rango %6, dove non c&apos;è %7</source>
+        <translation>Feeder command %1 (needle %2, rank %3) names as its %4 needle %5, rank %6, where there is no %7</translation>
+    </message>
+    <message>
+        <source>Il comando punto %1 (ago %2, rango %3) nomina come %4 l&apos;ago %5, rango %6, dove non c&apos;è %7</source>
+        <translation>Point command %1 (needle %2, rank %3) names as its %4 needle %5, rank %6, where there is no %7</translation>
+    </message>
+    <message>
+        <source>Il comando punto %1 (ago %2, rango %3) nomina come %4 l&apos;ago %5, rango %6, dove c&apos;è %7 di un altro guidafilo</source>
+        <translation>Point command %1 (needle %2, rank %3) names as its %4 needle %5, rank %6, where there is %7 of another yarn guide</translation>
+    </message>
+    <message>
+        <source>Il comando punto %1 (ago %2, rango %3) nomina come %4 l&apos;ago %5, rango %6, dove c&apos;è una pinza in chiusura</source>
+        <translation>Point command %1 (needle %2, rank %3) names as its %4 needle %5, rank %6, where there is a closing clamp</translation>
+    </message>
+    <message>
+        <source>Il comando punto %1 (ago %2, rango %3) nomina come %4 l&apos;ago %5, rango %6, dove c&apos;è una pinza in apertura</source>
+        <translation>Point command %1 (needle %2, rank %3) names as its %4 needle %5, rank %6, where there is an opening clamp</translation>
+    </message>
+    <message>
+        <source>Il comando alimentatore %1 (ago %2, rango %3) nomina come %4 l&apos;ago %5, rango %6, dove il guidafilo non lo nomina</source>
+        <translation>Feeder command %1 (needle %2, rank %3) names as its %4 needle %5, rank %6, where the yarn guide does not name it</translation>
+    </message>
+    <message>
+        <source>Il comando punto %1 (ago %2, rango %3) nomina come %4 l&apos;ago %5, rango %6, dove il guidafilo non lo nomina</source>
+        <translation>Point command %1 (needle %2, rank %3) names as its %4 needle %5, rank %6, where the yarn guide does not name it</translation>
+    </message>
+    <message>
+        <source>Il comando punto %1 (ago %2, rango %3) ha %4 come numero del guidafilo collegato, ma il guidafilo all&apos;ago %5, rango %6 è il numero %7</source>
+        <translation>Point command %1 (needle %2, rank %3) has %4 as the number of its linked yarn guide, but the yarn guide at needle %5, rank %6 is number %7</translation>
+    </message>
+    <message>
+        <source>Il comando alimentatore %1 (ago %2, rango %3) ha %4 come numero del suo guidafilo master, ma il guidafilo all&apos;ago %5, rango %6 è il numero %7</source>
+        <translation>Feeder command %1 (needle %2, rank %3) has %4 as the number of its master yarn guide, but the yarn guide at needle %5, rank %6 is number %7</translation>
+    </message>
+    <message>
+        <source>Il comando punto %1 (ago %2, rango %3) ha %4 come numero del suo guidafilo master, ma il guidafilo all&apos;ago %5, rango %6 è il numero %7</source>
+        <translation>Point command %1 (needle %2, rank %3) has %4 as the number of its master yarn guide, but the yarn guide at needle %5, rank %6 is number %7</translation>
+    </message>
+    <message>
+        <source>Il guidafilo %1 (ago %2, rango %3) nomina come %4 l&apos;alimentatore %5 all&apos;ago %6, rango %7, ma l&apos;impostazione guidafili della caduta %8 gli dà l&apos;alimentatore %9</source>
+        <translation>Yarn guide %1 (needle %2, rank %3) names as its %4 feeder %5 at needle %6, rank %7, but the yarn-guide set-up of feed %8 gives it feeder %9</translation>
+    </message>
+    <message>
+        <source>Il guidafilo %1 (ago %2, rango %3) nomina come %4 la pinza %5 all&apos;ago %6, rango %7, ma l&apos;impostazione guidafili della caduta %8 gli dà la pinza %9</source>
+        <translation>Yarn guide %1 (needle %2, rank %3) names as its %4 clamp %5 at needle %6, rank %7, but the yarn-guide set-up of feed %8 gives it clamp %9</translation>
+    </message>
+    <message>
+        <source>Il guidafilo %1 (ago %2, rango %3) nomina come %4 la pinza %5 all&apos;ago %6, rango %7, ma l&apos;impostazione guidafili della caduta %8 non gli dà alcuna pinza</source>
+        <translation>Yarn guide %1 (needle %2, rank %3) names as its %4 clamp %5 at needle %6, rank %7, but the yarn-guide set-up of feed %8 gives it no clamp</translation>
+    </message>
+    <message>
+        <source>Il comando alimentatore %1 (ago %2, rango %3) nomina come collegamento il guidafilo all&apos;ago %4, rango %5 e come guidafilo master quello all&apos;ago %6, rango %7</source>
+        <translation>Feeder command %1 (needle %2, rank %3) names as its link the yarn guide at needle %4, rank %5 and as its master yarn guide the one at needle %6, rank %7</translation>
+    </message>
+    <message>
+        <source>Il comando punto %1 (ago %2, rango %3) nomina come collegamento il guidafilo all&apos;ago %4, rango %5 e come guidafilo master quello all&apos;ago %6, rango %7</source>
+        <translation>Point command %1 (needle %2, rank %3) names as its link the yarn guide at needle %4, rank %5 and as its master yarn guide the one at needle %6, rank %7</translation>
+    </message>
+    <message>
+        <source>Il guidafilo %1 (ago %2, rango %3) nomina come %4 l&apos;ago %5, rango %6, ma come %7 non nomina nulla</source>
+        <translation>Yarn guide %1 (needle %2, rank %3) names as its %4 needle %5, rank %6, but names nothing as its %7</translation>
+    </message>
+    <message>
+        <source>Il guidafilo %1 (ago %2, rango %3) nomina come %4 l&apos;ago %5, rango %6, ma come %7 l&apos;ago %8, rango %9</source>
+        <translation>Yarn guide %1 (needle %2, rank %3) names as its %4 needle %5, rank %6, but as its %7 needle %8, rank %9</translation>
+    </message>
+    <message>
+        <source>Il guidafilo %1 (ago %2, rango %3) nomina come %4 l&apos;ago %5, rango %6, ma l&apos;impostazione guidafili della caduta %7 non gli dà alcun alimentatore</source>
+        <translation>Yarn guide %1 (needle %2, rank %3) names as its %4 needle %5, rank %6, but the yarn-guide set-up of feed %7 gives it no feeder</translation>
     </message>
 </context>
 <context>
@@ -1475,7 +1606,7 @@
     </message>
     <message>
         <source>%1: impossibile sostituire il file</source>
-        <translation>%1: the file cannot be replaced</translation>
+        <translation type="vanished">%1: the file cannot be replaced</translation>
     </message>
     <message>
         <source>%1: impossibile scrivere il file (%2)</source>

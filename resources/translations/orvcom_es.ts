@@ -53,31 +53,31 @@
     </message>
     <message>
         <source>Il progetto non è in modo comandi liberi</source>
-        <translation>El proyecto no está en modo de comandos libres</translation>
+        <translation type="vanished">El proyecto no está en modo de comandos libres</translation>
     </message>
     <message>
         <source>Comando punto %1 fuori dal disegno (ago %2, rango %3)</source>
-        <translation>Comando de punto %1 fuera del dibujo (aguja %2, fila %3)</translation>
+        <translation type="vanished">Comando de punto %1 fuera del dibujo (aguja %2, fila %3)</translation>
     </message>
     <message>
         <source>Manca la pinza in apertura del guidafilo %1 (ago %2, rango %3)</source>
-        <translation>Falta la pinza de apertura del guiahilos %1 (aguja %2, fila %3)</translation>
+        <translation type="vanished">Falta la pinza de apertura del guiahilos %1 (aguja %2, fila %3)</translation>
     </message>
     <message>
         <source>Manca la pinza in chiusura del guidafilo %1 (ago %2, rango %3)</source>
-        <translation>Falta la pinza de cierre del guiahilos %1 (aguja %2, fila %3)</translation>
+        <translation type="vanished">Falta la pinza de cierre del guiahilos %1 (aguja %2, fila %3)</translation>
     </message>
     <message>
         <source>Comando alimentatore %1 fuori dal disegno (ago %2, rango %3)</source>
-        <translation>Comando de alimentador %1 fuera del dibujo (aguja %2, fila %3)</translation>
+        <translation type="vanished">Comando de alimentador %1 fuera del dibujo (aguja %2, fila %3)</translation>
     </message>
     <message>
         <source>Comando di passo %1 oltre l&apos;ultimo passo (%2)</source>
-        <translation>Comando de paso %1 más allá del último paso (%2)</translation>
+        <translation type="vanished">Comando de paso %1 más allá del último paso (%2)</translation>
     </message>
     <message>
         <source>Comando di striscia %1 oltre l&apos;ultimo passo (%2)</source>
-        <translation>Comando de franja %1 más allá del último paso (%2)</translation>
+        <translation type="vanished">Comando de franja %1 más allá del último paso (%2)</translation>
     </message>
     <message>
         <source>Il piano %1 ha colori ma nessun alimentatore %2 è montato</source>
@@ -133,59 +133,59 @@
     </message>
     <message>
         <source>un alimentatore</source>
-        <translation>un alimentador</translation>
+        <translation type="vanished">un alimentador</translation>
     </message>
     <message>
         <source>un alimentatore %1</source>
-        <translation>un alimentador %1</translation>
+        <translation type="vanished">un alimentador %1</translation>
     </message>
     <message>
         <source>un punto motore</source>
-        <translation>un punto de motor</translation>
+        <translation type="vanished">un punto de motor</translation>
     </message>
     <message>
         <source>un guidafilo</source>
-        <translation>un guiahilos</translation>
+        <translation type="vanished">un guiahilos</translation>
     </message>
     <message>
         <source>una pinza</source>
-        <translation>una pinza</translation>
+        <translation type="vanished">una pinza</translation>
     </message>
     <message>
         <source>un comando punto %1</source>
-        <translation>un comando de punto %1</translation>
+        <translation type="vanished">un comando de punto %1</translation>
     </message>
     <message>
         <source>Il comando alimentatore %1 (ago %2, rango %3) nomina come %4 l&apos;ago %5, rango %6, dove non c&apos;è %7</source>
-        <translation>El comando de alimentador %1 (aguja %2, fila %3) nombra como %4 la aguja %5, fila %6, donde no hay %7</translation>
+        <translation type="vanished">El comando de alimentador %1 (aguja %2, fila %3) nombra como %4 la aguja %5, fila %6, donde no hay %7</translation>
     </message>
     <message>
         <source>Il comando punto %1 (ago %2, rango %3) nomina come %4 l&apos;ago %5, rango %6, dove non c&apos;è %7</source>
-        <translation>El comando de punto %1 (aguja %2, fila %3) nombra como %4 la aguja %5, fila %6, donde no hay %7</translation>
+        <translation type="vanished">El comando de punto %1 (aguja %2, fila %3) nombra como %4 la aguja %5, fila %6, donde no hay %7</translation>
     </message>
     <message>
         <source>Il comando punto %1 (ago %2, rango %3) nomina se stesso come %4</source>
-        <translation>El comando de punto %1 (aguja %2, fila %3) se nombra a sí mismo como %4</translation>
+        <translation type="vanished">El comando de punto %1 (aguja %2, fila %3) se nombra a sí mismo como %4</translation>
     </message>
     <message>
         <source>Il comando punto %1 (ago %2, rango %3) nomina come %4 l&apos;ago %5, rango %6, dove c&apos;è %7 di un altro guidafilo</source>
-        <translation>El comando de punto %1 (aguja %2, fila %3) nombra como %4 la aguja %5, fila %6, donde hay %7 de otro guiahilos</translation>
+        <translation type="vanished">El comando de punto %1 (aguja %2, fila %3) nombra como %4 la aguja %5, fila %6, donde hay %7 de otro guiahilos</translation>
     </message>
     <message>
         <source>Il comando punto %1 (ago %2, rango %3) nomina come %4 l&apos;ago %5, rango %6, dove c&apos;è una pinza in chiusura</source>
-        <translation>El comando de punto %1 (aguja %2, fila %3) nombra como %4 la aguja %5, fila %6, donde hay una pinza de cierre</translation>
+        <translation type="vanished">El comando de punto %1 (aguja %2, fila %3) nombra como %4 la aguja %5, fila %6, donde hay una pinza de cierre</translation>
     </message>
     <message>
         <source>Il comando punto %1 (ago %2, rango %3) nomina come %4 l&apos;ago %5, rango %6, dove c&apos;è una pinza in apertura</source>
-        <translation>El comando de punto %1 (aguja %2, fila %3) nombra como %4 la aguja %5, fila %6, donde hay una pinza de apertura</translation>
+        <translation type="vanished">El comando de punto %1 (aguja %2, fila %3) nombra como %4 la aguja %5, fila %6, donde hay una pinza de apertura</translation>
     </message>
     <message>
         <source>Il comando alimentatore %1 (ago %2, rango %3) nomina come %4 l&apos;ago %5, rango %6, dove il guidafilo non lo nomina</source>
-        <translation>El comando de alimentador %1 (aguja %2, fila %3) nombra como %4 la aguja %5, fila %6, donde el guiahilos no lo nombra</translation>
+        <translation type="vanished">El comando de alimentador %1 (aguja %2, fila %3) nombra como %4 la aguja %5, fila %6, donde el guiahilos no lo nombra</translation>
     </message>
     <message>
         <source>Il comando punto %1 (ago %2, rango %3) nomina come %4 l&apos;ago %5, rango %6, dove il guidafilo non lo nomina</source>
-        <translation>El comando de punto %1 (aguja %2, fila %3) nombra como %4 la aguja %5, fila %6, donde el guiahilos no lo nombra</translation>
+        <translation type="vanished">El comando de punto %1 (aguja %2, fila %3) nombra como %4 la aguja %5, fila %6, donde el guiahilos no lo nombra</translation>
     </message>
 </context>
 <context>
@@ -407,6 +407,137 @@
     <message>
         <source>il file di blocco %1 misura %2 byte: nessun file di blocco supera i %3 byte</source>
         <translation>el archivo de bloqueo %1 mide %2 bytes: ningún archivo de bloqueo supera los %3 bytes</translation>
+    </message>
+</context>
+<context>
+    <name>QFreeFault</name>
+    <message>
+        <source>un alimentatore</source>
+        <translation>un alimentador</translation>
+    </message>
+    <message>
+        <source>un alimentatore %1</source>
+        <translation>un alimentador %1</translation>
+    </message>
+    <message>
+        <source>un punto motore</source>
+        <translation>un punto de motor</translation>
+    </message>
+    <message>
+        <source>un guidafilo</source>
+        <translation>un guiahilos</translation>
+    </message>
+    <message>
+        <source>una pinza</source>
+        <translation>una pinza</translation>
+    </message>
+    <message>
+        <source>un comando punto %1</source>
+        <translation>un comando de punto %1</translation>
+    </message>
+    <message>
+        <source>Il progetto non è in modo comandi liberi</source>
+        <translation>El proyecto no está en modo de comandos libres</translation>
+    </message>
+    <message>
+        <source>Comando di passo %1 oltre l&apos;ultimo passo (%2)</source>
+        <translation>Comando de paso %1 más allá del último paso (%2)</translation>
+    </message>
+    <message>
+        <source>Comando di striscia %1 oltre l&apos;ultimo passo (%2)</source>
+        <translation>Comando de franja %1 más allá del último paso (%2)</translation>
+    </message>
+    <message>
+        <source>Comando alimentatore %1 fuori dal disegno (ago %2, rango %3)</source>
+        <translation>Comando de alimentador %1 fuera del dibujo (aguja %2, fila %3)</translation>
+    </message>
+    <message>
+        <source>Comando punto %1 fuori dal disegno (ago %2, rango %3)</source>
+        <translation>Comando de punto %1 fuera del dibujo (aguja %2, fila %3)</translation>
+    </message>
+    <message>
+        <source>Il comando punto %1 (ago %2, rango %3) nomina se stesso come %4</source>
+        <translation>El comando de punto %1 (aguja %2, fila %3) se nombra a sí mismo como %4</translation>
+    </message>
+    <message>
+        <source>Manca la pinza in apertura del guidafilo %1 (ago %2, rango %3)</source>
+        <translation>Falta la pinza de apertura del guiahilos %1 (aguja %2, fila %3)</translation>
+    </message>
+    <message>
+        <source>Manca la pinza in chiusura del guidafilo %1 (ago %2, rango %3)</source>
+        <translation>Falta la pinza de cierre del guiahilos %1 (aguja %2, fila %3)</translation>
+    </message>
+    <message>
+        <source>Il comando alimentatore %1 (ago %2, rango %3) nomina come %4 l&apos;ago %5, rango %6, dove non c&apos;è %7</source>
+        <translation>El comando de alimentador %1 (aguja %2, fila %3) nombra como %4 la aguja %5, fila %6, donde no hay %7</translation>
+    </message>
+    <message>
+        <source>Il comando punto %1 (ago %2, rango %3) nomina come %4 l&apos;ago %5, rango %6, dove non c&apos;è %7</source>
+        <translation>El comando de punto %1 (aguja %2, fila %3) nombra como %4 la aguja %5, fila %6, donde no hay %7</translation>
+    </message>
+    <message>
+        <source>Il comando punto %1 (ago %2, rango %3) nomina come %4 l&apos;ago %5, rango %6, dove c&apos;è %7 di un altro guidafilo</source>
+        <translation>El comando de punto %1 (aguja %2, fila %3) nombra como %4 la aguja %5, fila %6, donde hay %7 de otro guiahilos</translation>
+    </message>
+    <message>
+        <source>Il comando punto %1 (ago %2, rango %3) nomina come %4 l&apos;ago %5, rango %6, dove c&apos;è una pinza in chiusura</source>
+        <translation>El comando de punto %1 (aguja %2, fila %3) nombra como %4 la aguja %5, fila %6, donde hay una pinza de cierre</translation>
+    </message>
+    <message>
+        <source>Il comando punto %1 (ago %2, rango %3) nomina come %4 l&apos;ago %5, rango %6, dove c&apos;è una pinza in apertura</source>
+        <translation>El comando de punto %1 (aguja %2, fila %3) nombra como %4 la aguja %5, fila %6, donde hay una pinza de apertura</translation>
+    </message>
+    <message>
+        <source>Il comando alimentatore %1 (ago %2, rango %3) nomina come %4 l&apos;ago %5, rango %6, dove il guidafilo non lo nomina</source>
+        <translation>El comando de alimentador %1 (aguja %2, fila %3) nombra como %4 la aguja %5, fila %6, donde el guiahilos no lo nombra</translation>
+    </message>
+    <message>
+        <source>Il comando punto %1 (ago %2, rango %3) nomina come %4 l&apos;ago %5, rango %6, dove il guidafilo non lo nomina</source>
+        <translation>El comando de punto %1 (aguja %2, fila %3) nombra como %4 la aguja %5, fila %6, donde el guiahilos no lo nombra</translation>
+    </message>
+    <message>
+        <source>Il comando punto %1 (ago %2, rango %3) ha %4 come numero del guidafilo collegato, ma il guidafilo all&apos;ago %5, rango %6 è il numero %7</source>
+        <translation>El comando de punto %1 (aguja %2, fila %3) tiene %4 como número del guiahilos enlazado, pero el guiahilos de la aguja %5, fila %6 es el número %7</translation>
+    </message>
+    <message>
+        <source>Il comando alimentatore %1 (ago %2, rango %3) ha %4 come numero del suo guidafilo master, ma il guidafilo all&apos;ago %5, rango %6 è il numero %7</source>
+        <translation>El comando de alimentador %1 (aguja %2, fila %3) tiene %4 como número de su guiahilos maestro, pero el guiahilos de la aguja %5, fila %6 es el número %7</translation>
+    </message>
+    <message>
+        <source>Il comando punto %1 (ago %2, rango %3) ha %4 come numero del suo guidafilo master, ma il guidafilo all&apos;ago %5, rango %6 è il numero %7</source>
+        <translation>El comando de punto %1 (aguja %2, fila %3) tiene %4 como número de su guiahilos maestro, pero el guiahilos de la aguja %5, fila %6 es el número %7</translation>
+    </message>
+    <message>
+        <source>Il guidafilo %1 (ago %2, rango %3) nomina come %4 l&apos;alimentatore %5 all&apos;ago %6, rango %7, ma l&apos;impostazione guidafili della caduta %8 gli dà l&apos;alimentatore %9</source>
+        <translation>El guiahilos %1 (aguja %2, fila %3) nombra como %4 el alimentador %5 de la aguja %6, fila %7, pero la configuración de guiahilos de la caída %8 le da el alimentador %9</translation>
+    </message>
+    <message>
+        <source>Il guidafilo %1 (ago %2, rango %3) nomina come %4 la pinza %5 all&apos;ago %6, rango %7, ma l&apos;impostazione guidafili della caduta %8 gli dà la pinza %9</source>
+        <translation>El guiahilos %1 (aguja %2, fila %3) nombra como %4 la pinza %5 de la aguja %6, fila %7, pero la configuración de guiahilos de la caída %8 le da la pinza %9</translation>
+    </message>
+    <message>
+        <source>Il guidafilo %1 (ago %2, rango %3) nomina come %4 la pinza %5 all&apos;ago %6, rango %7, ma l&apos;impostazione guidafili della caduta %8 non gli dà alcuna pinza</source>
+        <translation>El guiahilos %1 (aguja %2, fila %3) nombra como %4 la pinza %5 de la aguja %6, fila %7, pero la configuración de guiahilos de la caída %8 no le da ninguna pinza</translation>
+    </message>
+    <message>
+        <source>Il comando alimentatore %1 (ago %2, rango %3) nomina come collegamento il guidafilo all&apos;ago %4, rango %5 e come guidafilo master quello all&apos;ago %6, rango %7</source>
+        <translation>El comando de alimentador %1 (aguja %2, fila %3) nombra como enlace el guiahilos de la aguja %4, fila %5 y como guiahilos maestro el de la aguja %6, fila %7</translation>
+    </message>
+    <message>
+        <source>Il comando punto %1 (ago %2, rango %3) nomina come collegamento il guidafilo all&apos;ago %4, rango %5 e come guidafilo master quello all&apos;ago %6, rango %7</source>
+        <translation>El comando de punto %1 (aguja %2, fila %3) nombra como enlace el guiahilos de la aguja %4, fila %5 y como guiahilos maestro el de la aguja %6, fila %7</translation>
+    </message>
+    <message>
+        <source>Il guidafilo %1 (ago %2, rango %3) nomina come %4 l&apos;ago %5, rango %6, ma come %7 non nomina nulla</source>
+        <translation>El guiahilos %1 (aguja %2, fila %3) nombra como %4 la aguja %5, fila %6, pero no nombra nada como %7</translation>
+    </message>
+    <message>
+        <source>Il guidafilo %1 (ago %2, rango %3) nomina come %4 l&apos;ago %5, rango %6, ma come %7 l&apos;ago %8, rango %9</source>
+        <translation>El guiahilos %1 (aguja %2, fila %3) nombra como %4 la aguja %5, fila %6, pero como %7 la aguja %8, fila %9</translation>
+    </message>
+    <message>
+        <source>Il guidafilo %1 (ago %2, rango %3) nomina come %4 l&apos;ago %5, rango %6, ma l&apos;impostazione guidafili della caduta %7 non gli dà alcun alimentatore</source>
+        <translation>El guiahilos %1 (aguja %2, fila %3) nombra como %4 la aguja %5, fila %6, pero la configuración de guiahilos de la caída %7 no le da ningún alimentador</translation>
     </message>
 </context>
 <context>
@@ -1475,7 +1606,7 @@
     </message>
     <message>
         <source>%1: impossibile sostituire il file</source>
-        <translation>%1: no se puede sustituir el archivo</translation>
+        <translation type="vanished">%1: no se puede sustituir el archivo</translation>
     </message>
     <message>
         <source>%1: impossibile scrivere il file (%2)</source>

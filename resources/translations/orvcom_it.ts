@@ -52,91 +52,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Il progetto non è in modo comandi liberi</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Comando punto %1 fuori dal disegno (ago %2, rango %3)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Manca la pinza in apertura del guidafilo %1 (ago %2, rango %3)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Manca la pinza in chiusura del guidafilo %1 (ago %2, rango %3)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Comando alimentatore %1 fuori dal disegno (ago %2, rango %3)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Comando di passo %1 oltre l&apos;ultimo passo (%2)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Comando di striscia %1 oltre l&apos;ultimo passo (%2)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Il piano %1 ha colori ma nessun alimentatore %2 è montato</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>un alimentatore</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>un alimentatore %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>un punto motore</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>un guidafilo</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>una pinza</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>un comando punto %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Il comando alimentatore %1 (ago %2, rango %3) nomina come %4 l&apos;ago %5, rango %6, dove non c&apos;è %7</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Il comando punto %1 (ago %2, rango %3) nomina come %4 l&apos;ago %5, rango %6, dove non c&apos;è %7</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Il comando punto %1 (ago %2, rango %3) nomina se stesso come %4</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Il comando punto %1 (ago %2, rango %3) nomina come %4 l&apos;ago %5, rango %6, dove c&apos;è %7 di un altro guidafilo</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Il comando punto %1 (ago %2, rango %3) nomina come %4 l&apos;ago %5, rango %6, dove c&apos;è una pinza in chiusura</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Il comando punto %1 (ago %2, rango %3) nomina come %4 l&apos;ago %5, rango %6, dove c&apos;è una pinza in apertura</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Il comando alimentatore %1 (ago %2, rango %3) nomina come %4 l&apos;ago %5, rango %6, dove il guidafilo non lo nomina</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Il comando punto %1 (ago %2, rango %3) nomina come %4 l&apos;ago %5, rango %6, dove il guidafilo non lo nomina</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -354,6 +270,137 @@
     </message>
     <message>
         <source>il file di blocco %1 misura %2 byte: nessun file di blocco supera i %3 byte</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QFreeFault</name>
+    <message>
+        <source>un alimentatore</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>un alimentatore %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>un punto motore</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>un guidafilo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>una pinza</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>un comando punto %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Il progetto non è in modo comandi liberi</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comando di passo %1 oltre l&apos;ultimo passo (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comando di striscia %1 oltre l&apos;ultimo passo (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comando alimentatore %1 fuori dal disegno (ago %2, rango %3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comando punto %1 fuori dal disegno (ago %2, rango %3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Il comando punto %1 (ago %2, rango %3) nomina se stesso come %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Manca la pinza in apertura del guidafilo %1 (ago %2, rango %3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Manca la pinza in chiusura del guidafilo %1 (ago %2, rango %3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Il comando alimentatore %1 (ago %2, rango %3) nomina come %4 l&apos;ago %5, rango %6, dove non c&apos;è %7</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Il comando punto %1 (ago %2, rango %3) nomina come %4 l&apos;ago %5, rango %6, dove non c&apos;è %7</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Il comando punto %1 (ago %2, rango %3) nomina come %4 l&apos;ago %5, rango %6, dove c&apos;è %7 di un altro guidafilo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Il comando punto %1 (ago %2, rango %3) nomina come %4 l&apos;ago %5, rango %6, dove c&apos;è una pinza in chiusura</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Il comando punto %1 (ago %2, rango %3) nomina come %4 l&apos;ago %5, rango %6, dove c&apos;è una pinza in apertura</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Il comando alimentatore %1 (ago %2, rango %3) nomina come %4 l&apos;ago %5, rango %6, dove il guidafilo non lo nomina</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Il comando punto %1 (ago %2, rango %3) nomina come %4 l&apos;ago %5, rango %6, dove il guidafilo non lo nomina</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Il comando punto %1 (ago %2, rango %3) ha %4 come numero del guidafilo collegato, ma il guidafilo all&apos;ago %5, rango %6 è il numero %7</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Il comando alimentatore %1 (ago %2, rango %3) ha %4 come numero del suo guidafilo master, ma il guidafilo all&apos;ago %5, rango %6 è il numero %7</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Il comando punto %1 (ago %2, rango %3) ha %4 come numero del suo guidafilo master, ma il guidafilo all&apos;ago %5, rango %6 è il numero %7</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Il guidafilo %1 (ago %2, rango %3) nomina come %4 l&apos;alimentatore %5 all&apos;ago %6, rango %7, ma l&apos;impostazione guidafili della caduta %8 gli dà l&apos;alimentatore %9</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Il guidafilo %1 (ago %2, rango %3) nomina come %4 la pinza %5 all&apos;ago %6, rango %7, ma l&apos;impostazione guidafili della caduta %8 gli dà la pinza %9</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Il guidafilo %1 (ago %2, rango %3) nomina come %4 la pinza %5 all&apos;ago %6, rango %7, ma l&apos;impostazione guidafili della caduta %8 non gli dà alcuna pinza</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Il comando alimentatore %1 (ago %2, rango %3) nomina come collegamento il guidafilo all&apos;ago %4, rango %5 e come guidafilo master quello all&apos;ago %6, rango %7</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Il comando punto %1 (ago %2, rango %3) nomina come collegamento il guidafilo all&apos;ago %4, rango %5 e come guidafilo master quello all&apos;ago %6, rango %7</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Il guidafilo %1 (ago %2, rango %3) nomina come %4 l&apos;ago %5, rango %6, ma come %7 non nomina nulla</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Il guidafilo %1 (ago %2, rango %3) nomina come %4 l&apos;ago %5, rango %6, ma come %7 l&apos;ago %8, rango %9</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Il guidafilo %1 (ago %2, rango %3) nomina come %4 l&apos;ago %5, rango %6, ma l&apos;impostazione guidafili della caduta %7 non gli dà alcun alimentatore</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1406,10 +1453,6 @@
     </message>
     <message>
         <source>%1: impossibile creare la cartella</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1: impossibile sostituire il file</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

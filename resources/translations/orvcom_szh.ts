@@ -53,31 +53,31 @@
     </message>
     <message>
         <source>Il progetto non è in modo comandi liberi</source>
-        <translation>项目不处于自由命令模式</translation>
+        <translation type="vanished">项目不处于自由命令模式</translation>
     </message>
     <message>
         <source>Comando punto %1 fuori dal disegno (ago %2, rango %3)</source>
-        <translation>点命令 %1 超出图案（针 %2，行 %3）</translation>
+        <translation type="vanished">点命令 %1 超出图案（针 %2，行 %3）</translation>
     </message>
     <message>
         <source>Manca la pinza in apertura del guidafilo %1 (ago %2, rango %3)</source>
-        <translation>导纱器 %1 缺少打开夹线器（针 %2，行 %3）</translation>
+        <translation type="vanished">导纱器 %1 缺少打开夹线器（针 %2，行 %3）</translation>
     </message>
     <message>
         <source>Manca la pinza in chiusura del guidafilo %1 (ago %2, rango %3)</source>
-        <translation>导纱器 %1 缺少关闭夹线器（针 %2，行 %3）</translation>
+        <translation type="vanished">导纱器 %1 缺少关闭夹线器（针 %2，行 %3）</translation>
     </message>
     <message>
         <source>Comando alimentatore %1 fuori dal disegno (ago %2, rango %3)</source>
-        <translation>送纱器命令 %1 超出图案（针 %2，行 %3）</translation>
+        <translation type="vanished">送纱器命令 %1 超出图案（针 %2，行 %3）</translation>
     </message>
     <message>
         <source>Comando di passo %1 oltre l&apos;ultimo passo (%2)</source>
-        <translation>步命令 %1 超出最后一步（%2）</translation>
+        <translation type="vanished">步命令 %1 超出最后一步（%2）</translation>
     </message>
     <message>
         <source>Comando di striscia %1 oltre l&apos;ultimo passo (%2)</source>
-        <translation>条带命令 %1 超出最后一步（%2）</translation>
+        <translation type="vanished">条带命令 %1 超出最后一步（%2）</translation>
     </message>
     <message>
         <source>Il piano %1 ha colori ma nessun alimentatore %2 è montato</source>
@@ -133,59 +133,59 @@
     </message>
     <message>
         <source>un alimentatore</source>
-        <translation>送纱器</translation>
+        <translation type="vanished">送纱器</translation>
     </message>
     <message>
         <source>un alimentatore %1</source>
-        <translation>送纱器 %1</translation>
+        <translation type="vanished">送纱器 %1</translation>
     </message>
     <message>
         <source>un punto motore</source>
-        <translation>电机点</translation>
+        <translation type="vanished">电机点</translation>
     </message>
     <message>
         <source>un guidafilo</source>
-        <translation>导纱器</translation>
+        <translation type="vanished">导纱器</translation>
     </message>
     <message>
         <source>una pinza</source>
-        <translation>夹线器</translation>
+        <translation type="vanished">夹线器</translation>
     </message>
     <message>
         <source>un comando punto %1</source>
-        <translation>点命令 %1</translation>
+        <translation type="vanished">点命令 %1</translation>
     </message>
     <message>
         <source>Il comando alimentatore %1 (ago %2, rango %3) nomina come %4 l&apos;ago %5, rango %6, dove non c&apos;è %7</source>
-        <translation>送纱器命令 %1（针 %2，行 %3）将针 %5、行 %6 指定为%4，但该处没有%7</translation>
+        <translation type="vanished">送纱器命令 %1（针 %2，行 %3）将针 %5、行 %6 指定为%4，但该处没有%7</translation>
     </message>
     <message>
         <source>Il comando punto %1 (ago %2, rango %3) nomina come %4 l&apos;ago %5, rango %6, dove non c&apos;è %7</source>
-        <translation>点命令 %1（针 %2，行 %3）将针 %5、行 %6 指定为%4，但该处没有%7</translation>
+        <translation type="vanished">点命令 %1（针 %2，行 %3）将针 %5、行 %6 指定为%4，但该处没有%7</translation>
     </message>
     <message>
         <source>Il comando punto %1 (ago %2, rango %3) nomina se stesso come %4</source>
-        <translation>点命令 %1（针 %2，行 %3）将自身指定为%4</translation>
+        <translation type="vanished">点命令 %1（针 %2，行 %3）将自身指定为%4</translation>
     </message>
     <message>
         <source>Il comando punto %1 (ago %2, rango %3) nomina come %4 l&apos;ago %5, rango %6, dove c&apos;è %7 di un altro guidafilo</source>
-        <translation>点命令 %1（针 %2，行 %3）将针 %5、行 %6 指定为%4，但该处是另一个导纱器的%7</translation>
+        <translation type="vanished">点命令 %1（针 %2，行 %3）将针 %5、行 %6 指定为%4，但该处是另一个导纱器的%7</translation>
     </message>
     <message>
         <source>Il comando punto %1 (ago %2, rango %3) nomina come %4 l&apos;ago %5, rango %6, dove c&apos;è una pinza in chiusura</source>
-        <translation>点命令 %1（针 %2，行 %3）将针 %5、行 %6 指定为%4，但该处是关闭夹线器</translation>
+        <translation type="vanished">点命令 %1（针 %2，行 %3）将针 %5、行 %6 指定为%4，但该处是关闭夹线器</translation>
     </message>
     <message>
         <source>Il comando punto %1 (ago %2, rango %3) nomina come %4 l&apos;ago %5, rango %6, dove c&apos;è una pinza in apertura</source>
-        <translation>点命令 %1（针 %2，行 %3）将针 %5、行 %6 指定为%4，但该处是打开夹线器</translation>
+        <translation type="vanished">点命令 %1（针 %2，行 %3）将针 %5、行 %6 指定为%4，但该处是打开夹线器</translation>
     </message>
     <message>
         <source>Il comando alimentatore %1 (ago %2, rango %3) nomina come %4 l&apos;ago %5, rango %6, dove il guidafilo non lo nomina</source>
-        <translation>送纱器命令 %1（针 %2，行 %3）将针 %5、行 %6 指定为%4，但该处的导纱器未指定它</translation>
+        <translation type="vanished">送纱器命令 %1（针 %2，行 %3）将针 %5、行 %6 指定为%4，但该处的导纱器未指定它</translation>
     </message>
     <message>
         <source>Il comando punto %1 (ago %2, rango %3) nomina come %4 l&apos;ago %5, rango %6, dove il guidafilo non lo nomina</source>
-        <translation>点命令 %1（针 %2，行 %3）将针 %5、行 %6 指定为%4，但该处的导纱器未指定它</translation>
+        <translation type="vanished">点命令 %1（针 %2，行 %3）将针 %5、行 %6 指定为%4，但该处的导纱器未指定它</translation>
     </message>
 </context>
 <context>
@@ -407,6 +407,137 @@
     <message>
         <source>il file di blocco %1 misura %2 byte: nessun file di blocco supera i %3 byte</source>
         <translation>锁文件 %1 大小为 %2 字节：锁文件不会超过 %3 字节</translation>
+    </message>
+</context>
+<context>
+    <name>QFreeFault</name>
+    <message>
+        <source>un alimentatore</source>
+        <translation>送纱器</translation>
+    </message>
+    <message>
+        <source>un alimentatore %1</source>
+        <translation>送纱器 %1</translation>
+    </message>
+    <message>
+        <source>un punto motore</source>
+        <translation>电机点</translation>
+    </message>
+    <message>
+        <source>un guidafilo</source>
+        <translation>导纱器</translation>
+    </message>
+    <message>
+        <source>una pinza</source>
+        <translation>夹线器</translation>
+    </message>
+    <message>
+        <source>un comando punto %1</source>
+        <translation>点命令 %1</translation>
+    </message>
+    <message>
+        <source>Il progetto non è in modo comandi liberi</source>
+        <translation>项目不处于自由命令模式</translation>
+    </message>
+    <message>
+        <source>Comando di passo %1 oltre l&apos;ultimo passo (%2)</source>
+        <translation>步命令 %1 超出最后一步（%2）</translation>
+    </message>
+    <message>
+        <source>Comando di striscia %1 oltre l&apos;ultimo passo (%2)</source>
+        <translation>条带命令 %1 超出最后一步（%2）</translation>
+    </message>
+    <message>
+        <source>Comando alimentatore %1 fuori dal disegno (ago %2, rango %3)</source>
+        <translation>送纱器命令 %1 超出图案（针 %2，行 %3）</translation>
+    </message>
+    <message>
+        <source>Comando punto %1 fuori dal disegno (ago %2, rango %3)</source>
+        <translation>点命令 %1 超出图案（针 %2，行 %3）</translation>
+    </message>
+    <message>
+        <source>Il comando punto %1 (ago %2, rango %3) nomina se stesso come %4</source>
+        <translation>点命令 %1（针 %2，行 %3）将自身指定为%4</translation>
+    </message>
+    <message>
+        <source>Manca la pinza in apertura del guidafilo %1 (ago %2, rango %3)</source>
+        <translation>导纱器 %1 缺少打开夹线器（针 %2，行 %3）</translation>
+    </message>
+    <message>
+        <source>Manca la pinza in chiusura del guidafilo %1 (ago %2, rango %3)</source>
+        <translation>导纱器 %1 缺少关闭夹线器（针 %2，行 %3）</translation>
+    </message>
+    <message>
+        <source>Il comando alimentatore %1 (ago %2, rango %3) nomina come %4 l&apos;ago %5, rango %6, dove non c&apos;è %7</source>
+        <translation>送纱器命令 %1（针 %2，行 %3）将针 %5、行 %6 指定为%4，但该处没有%7</translation>
+    </message>
+    <message>
+        <source>Il comando punto %1 (ago %2, rango %3) nomina come %4 l&apos;ago %5, rango %6, dove non c&apos;è %7</source>
+        <translation>点命令 %1（针 %2，行 %3）将针 %5、行 %6 指定为%4，但该处没有%7</translation>
+    </message>
+    <message>
+        <source>Il comando punto %1 (ago %2, rango %3) nomina come %4 l&apos;ago %5, rango %6, dove c&apos;è %7 di un altro guidafilo</source>
+        <translation>点命令 %1（针 %2，行 %3）将针 %5、行 %6 指定为%4，但该处是另一个导纱器的%7</translation>
+    </message>
+    <message>
+        <source>Il comando punto %1 (ago %2, rango %3) nomina come %4 l&apos;ago %5, rango %6, dove c&apos;è una pinza in chiusura</source>
+        <translation>点命令 %1（针 %2，行 %3）将针 %5、行 %6 指定为%4，但该处是关闭夹线器</translation>
+    </message>
+    <message>
+        <source>Il comando punto %1 (ago %2, rango %3) nomina come %4 l&apos;ago %5, rango %6, dove c&apos;è una pinza in apertura</source>
+        <translation>点命令 %1（针 %2，行 %3）将针 %5、行 %6 指定为%4，但该处是打开夹线器</translation>
+    </message>
+    <message>
+        <source>Il comando alimentatore %1 (ago %2, rango %3) nomina come %4 l&apos;ago %5, rango %6, dove il guidafilo non lo nomina</source>
+        <translation>送纱器命令 %1（针 %2，行 %3）将针 %5、行 %6 指定为%4，但该处的导纱器未指定它</translation>
+    </message>
+    <message>
+        <source>Il comando punto %1 (ago %2, rango %3) nomina come %4 l&apos;ago %5, rango %6, dove il guidafilo non lo nomina</source>
+        <translation>点命令 %1（针 %2，行 %3）将针 %5、行 %6 指定为%4，但该处的导纱器未指定它</translation>
+    </message>
+    <message>
+        <source>Il comando punto %1 (ago %2, rango %3) ha %4 come numero del guidafilo collegato, ma il guidafilo all&apos;ago %5, rango %6 è il numero %7</source>
+        <translation>点命令 %1（针 %2，行 %3）的链接导纱器编号为 %4，但针 %5、行 %6 处的导纱器编号为 %7</translation>
+    </message>
+    <message>
+        <source>Il comando alimentatore %1 (ago %2, rango %3) ha %4 come numero del suo guidafilo master, ma il guidafilo all&apos;ago %5, rango %6 è il numero %7</source>
+        <translation>送纱器命令 %1（针 %2，行 %3）的主导纱器编号为 %4，但针 %5、行 %6 处的导纱器编号为 %7</translation>
+    </message>
+    <message>
+        <source>Il comando punto %1 (ago %2, rango %3) ha %4 come numero del suo guidafilo master, ma il guidafilo all&apos;ago %5, rango %6 è il numero %7</source>
+        <translation>点命令 %1（针 %2，行 %3）的主导纱器编号为 %4，但针 %5、行 %6 处的导纱器编号为 %7</translation>
+    </message>
+    <message>
+        <source>Il guidafilo %1 (ago %2, rango %3) nomina come %4 l&apos;alimentatore %5 all&apos;ago %6, rango %7, ma l&apos;impostazione guidafili della caduta %8 gli dà l&apos;alimentatore %9</source>
+        <translation>导纱器 %1（针 %2，行 %3）将针 %6、行 %7 处的送纱器 %5 指定为%4，但第 %8 路的导纱器设置为它指定的是送纱器 %9</translation>
+    </message>
+    <message>
+        <source>Il guidafilo %1 (ago %2, rango %3) nomina come %4 la pinza %5 all&apos;ago %6, rango %7, ma l&apos;impostazione guidafili della caduta %8 gli dà la pinza %9</source>
+        <translation>导纱器 %1（针 %2，行 %3）将针 %6、行 %7 处的夹线器 %5 指定为%4，但第 %8 路的导纱器设置为它指定的是夹线器 %9</translation>
+    </message>
+    <message>
+        <source>Il guidafilo %1 (ago %2, rango %3) nomina come %4 la pinza %5 all&apos;ago %6, rango %7, ma l&apos;impostazione guidafili della caduta %8 non gli dà alcuna pinza</source>
+        <translation>导纱器 %1（针 %2，行 %3）将针 %6、行 %7 处的夹线器 %5 指定为%4，但第 %8 路的导纱器设置没有为它指定夹线器</translation>
+    </message>
+    <message>
+        <source>Il comando alimentatore %1 (ago %2, rango %3) nomina come collegamento il guidafilo all&apos;ago %4, rango %5 e come guidafilo master quello all&apos;ago %6, rango %7</source>
+        <translation>送纱器命令 %1（针 %2，行 %3）将针 %4、行 %5 处的导纱器指定为链接，却将针 %6、行 %7 处的导纱器指定为主导纱器</translation>
+    </message>
+    <message>
+        <source>Il comando punto %1 (ago %2, rango %3) nomina come collegamento il guidafilo all&apos;ago %4, rango %5 e come guidafilo master quello all&apos;ago %6, rango %7</source>
+        <translation>点命令 %1（针 %2，行 %3）将针 %4、行 %5 处的导纱器指定为链接，却将针 %6、行 %7 处的导纱器指定为主导纱器</translation>
+    </message>
+    <message>
+        <source>Il guidafilo %1 (ago %2, rango %3) nomina come %4 l&apos;ago %5, rango %6, ma come %7 non nomina nulla</source>
+        <translation>导纱器 %1（针 %2，行 %3）将针 %5、行 %6 指定为%4，却没有指定任何%7</translation>
+    </message>
+    <message>
+        <source>Il guidafilo %1 (ago %2, rango %3) nomina come %4 l&apos;ago %5, rango %6, ma come %7 l&apos;ago %8, rango %9</source>
+        <translation>导纱器 %1（针 %2，行 %3）将针 %5、行 %6 指定为%4，却将针 %8、行 %9 指定为%7</translation>
+    </message>
+    <message>
+        <source>Il guidafilo %1 (ago %2, rango %3) nomina come %4 l&apos;ago %5, rango %6, ma l&apos;impostazione guidafili della caduta %7 non gli dà alcun alimentatore</source>
+        <translation>导纱器 %1（针 %2，行 %3）将针 %5、行 %6 指定为%4，但第 %7 路的导纱器设置没有为它指定送纱器</translation>
     </message>
 </context>
 <context>
@@ -1475,7 +1606,7 @@
     </message>
     <message>
         <source>%1: impossibile sostituire il file</source>
-        <translation>%1：无法替换文件</translation>
+        <translation type="vanished">%1：无法替换文件</translation>
     </message>
     <message>
         <source>%1: impossibile scrivere il file (%2)</source>

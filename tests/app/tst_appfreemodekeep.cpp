@@ -51,6 +51,11 @@ void TstAppFreeModeKeep::importModulesOnlyWithItsOk_data()
     QTest::newRow("saved before its OK, left keeping the changes") << QStringLiteral("saved first") << false;
     // The undo is offered once the import is applied and confirmed.
     QTest::newRow("confirmed, undone, then OK") << QStringLiteral("confirmed, undone") << false;
+    // The modules undone go from the folder they were written into: its
+    // name made a link to a user's folder before the OK, the user's files of
+    // the same names stay.
+    QTest::newRow("confirmed, undone, the folder made a link, then OK")
+        << QStringLiteral("confirmed, undone, swapped") << false;
 }
 
 // The modules an import of steps brings reach the archive folder, and so
@@ -88,11 +93,38 @@ void TstAppFreeModeKeep::importModulesOnlyWithItsOk()
         QVERIFY(applyAndConfirm(w));
         QVERIFY(folderFiles(folder).size() > folderBefore.size());
     }
-    if (way.endsWith(QLatin1String("undone"))) {
+    if (way.contains(QLatin1String("undone"))) {
         QAction *undo = act(QStringLiteral("Undo Importa comandi liberi"));
         QVERIFY(undo->isEnabled());
         undo->trigger();
         QVERIFY(!w->canUndoFreeCmdImport());
+        if (way.endsWith(QLatin1String("swapped"))) {
+            QTemporaryDir user;
+            QVERIFY(user.isValid());
+            const QMap<QString, QByteArray> written = folderFiles(folder);
+            QStringList mine;
+            for (auto it = written.cbegin(); it != written.cend(); ++it) {
+                if (folderBefore.contains(it.key()))
+                    continue;
+                QFile f(user.filePath(it.key()));
+                QVERIFY(f.open(QIODevice::WriteOnly) && f.write("the user's own") == 14);
+                mine << it.key();
+            }
+            QVERIFY(!mine.isEmpty());
+            const QString moved = folder + QStringLiteral("-spostata");
+            QVERIFY(QFile::rename(folder, moved) && QFile::link(user.path(), folder));
+            const bool confirmed = applyAndConfirm(w);
+            QVERIFY(QFile::remove(folder) && QFile::rename(moved, folder));
+            QVERIFY(confirmed);
+            for (const QString &name : std::as_const(mine)) {
+                QFile f(user.filePath(name));
+                QVERIFY2(f.open(QIODevice::ReadOnly) && f.readAll() == "the user's own", qPrintable(name));
+            }
+            // Nothing went through the link; the project's own folder
+            // still holds them.
+            QVERIFY(folderFiles(folder) != folderBefore);
+            return;
+        }
         QVERIFY(applyAndConfirm(w));
     }
     QCOMPARE(folderFiles(folder) == folderBefore, !kept);

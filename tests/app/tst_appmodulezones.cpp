@@ -7,6 +7,9 @@
 
 #include "appmodulesfixture.h"
 
+#include <QScopeGuard>
+#include <QTemporaryDir>
+
 using namespace appmodules;
 
 namespace {
@@ -621,26 +624,49 @@ void TstAppModuleZones::openWithoutAModuleMarksOnlyAChangedFolder_data()
 {
     QTest::addColumn<QString>("slot");
     QTest::addColumn<bool>("deleteOne");
-    QTest::newRow("modules, folder unchanged") << QStringLiteral("moduliPattern") << false;
-    QTest::newRow("modules, a file deleted") << QStringLiteral("moduliPattern") << true;
-    QTest::newRow("cylinder patterns, folder unchanged") << QStringLiteral("slotManagePatC") << false;
-    QTest::newRow("cylinder patterns, a file deleted") << QStringLiteral("slotManagePatC") << true;
+    QTest::addColumn<bool>("swapped"); // the folder made a link to a user's while the question is open
+    QTest::newRow("modules, folder unchanged") << QStringLiteral("moduliPattern") << false << false;
+    QTest::newRow("modules, a file deleted") << QStringLiteral("moduliPattern") << true << false;
+    QTest::newRow("cylinder patterns, folder unchanged") << QStringLiteral("slotManagePatC") << false << false;
+    QTest::newRow("cylinder patterns, a file deleted") << QStringLiteral("slotManagePatC") << true << false;
+    // The file deleted is the one listed: the user's file of the same name
+    // where the folder's name leads by the answer stays.
+    QTest::newRow("modules, a file deleted, the folder made a link during the question")
+        << QStringLiteral("moduliPattern") << true << true;
 }
 
 void TstAppModuleZones::openWithoutAModuleMarksOnlyAChangedFolder()
 {
     QFETCH(QString, slot);
     QFETCH(bool, deleteOne);
+    QFETCH(bool, swapped);
     QImage module(2, 2, QImage::Format_Indexed8);
     module.setColorTable(plane().colorTable());
     module.fill(1);
     for (const char *name : {"uno.bmp", "due.bmp"})
         QVERIFY(module.save(archive() + QLatin1Char('/') + QLatin1String(name)));
+    const QString folder = archive();
+    const QString moved = folder + QStringLiteral("-spostata");
+    QTemporaryDir user;
+    QVERIFY(user.isValid());
+    const QByteArray userBytes("the user's own uno.bmp");
+    {
+        QFile f(user.filePath(QStringLiteral("uno.bmp")));
+        QVERIFY(f.open(QIODevice::WriteOnly) && f.write(userBytes) == userBytes.size());
+    }
+    // The folder back in its place whatever happens.
+    const auto putBack = qScopeGuard([&] {
+        if (QFileInfo(folder).isSymLink() && QFile::remove(folder))
+            QFile::rename(moved, folder);
+    });
     QDlgOpzioniMod::setTestHook([](QDlgOpzioniMod &) { return int(QDlgOpzioniMod::eOpen); });
     QDlgOpzioniPat::setTestHook([](QDlgOpzioniPat &) { return int(QDlgOpzioniPat::eOpen); });
     // The deletion is confirmed (Yes) by the advisor hook's default... made explicit here.
-    QOrvandoMessageBox::setTestHook([this](const QOrvandoAdvisorRequest &r) {
+    QOrvandoMessageBox::setTestHook([&](const QOrvandoAdvisorRequest &r) {
         m_warnings << r.texts.join(QLatin1Char(' '));
+        if (swapped && (r.buttons & QMessageBox::Yes) && !QFileInfo(folder).isSymLink()
+            && QFile::rename(folder, moved))
+            QFile::link(user.path(), folder);
         return int(r.buttons & QMessageBox::Yes ? QMessageBox::Yes : r.defaultButton);
     });
     QDlgModuleBrowser::setTestHook([deleteOne](QDlgModuleBrowser &b) {
@@ -654,6 +680,13 @@ void TstAppModuleZones::openWithoutAModuleMarksOnlyAChangedFolder()
         m_warnings << r.texts.join(QLatin1Char(' '));
         return int(r.defaultButton);
     });
+    if (swapped) {
+        QVERIFY(QFileInfo(folder).isSymLink());
+        QVERIFY(QFile::remove(folder) && QFile::rename(moved, folder));
+        QFile f(user.filePath(QStringLiteral("uno.bmp")));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), userBytes);
+    }
     QCOMPARE(QFile::exists(archive() + QStringLiteral("/uno.bmp")), !deleteOne);
     QCOMPARE(active()->isModified(), deleteOne);
 }

@@ -17,19 +17,25 @@
 #include "qorvandocom.h"
 #include "qorvandodoc.h"
 #include "qorvandomainwindow.h"
+#include "qfilesharing.h"
 #include "qorvandoregistry.h"
 #include "qprojectdoc.h"
 
 
 #include <QAction>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <atomic>
+#include <cstdio>
 #include <functional>
 #include <thread>
 
@@ -78,6 +84,8 @@ private slots:
     void linkAtTheNameIsNotWrittenThrough_data();
     void linkAtTheNameIsNotWrittenThrough();
     void nameMadeALinkWhileSaving();
+    void projectFolderMadeALink_data();
+    void projectFolderMadeALink();
 
 private:
     // A copy of the demo project at path, opened by the name openAs.
@@ -91,6 +99,7 @@ private:
     QString m_openAnswer;   // the file an open chooser picks
     QString m_folderAnswer; // the folder a folder chooser picks
     std::function<void()> m_beforeAnswer; // runs as a question is answered
+    QString m_printTo; // the file the print dialogs print to
 };
 
 void TstAppSavedLinks::initTestCase()
@@ -110,6 +119,7 @@ void TstAppSavedLinks::init()
     m_openAnswer.clear();
     m_folderAnswer.clear();
     m_beforeAnswer = nullptr;
+    m_printTo.clear();
     QOrvandoPrompt::setTestHook([this](const QOrvandoPromptRequest &r) -> QVariant {
         switch (r.kind) {
         case QOrvandoPromptRequest::eSaveFile:
@@ -121,6 +131,23 @@ void TstAppSavedLinks::init()
             if (m_beforeAnswer)
                 m_beforeAnswer();
             return 0; // "Sì"
+        case QOrvandoPromptRequest::eDialog: {
+            // "Print to file" with the name given, in the print dialog or
+            // from the preview's print button.
+            QPrinter *printer = nullptr;
+            if (auto *print = qobject_cast<QPrintDialog *>(r.dialog))
+                printer = print->printer();
+            auto *preview = qobject_cast<QPrintPreviewDialog *>(r.dialog);
+            if (preview)
+                printer = preview->printer();
+            if (!printer || m_printTo.isEmpty())
+                return int(QDialog::Rejected);
+            printer->setOutputFormat(QPrinter::PdfFormat);
+            printer->setOutputFileName(m_printTo);
+            if (preview)
+                emit preview->paintRequested(printer);
+            return int(QDialog::Accepted);
+        }
         default: return QVariant();
         }
     });
@@ -186,6 +213,10 @@ void TstAppSavedLinks::linkAtTheNameIsNotWrittenThrough_data()
         << "import" << "swapped" << false << "replaced";
     QTest::newRow("Esporta disegno: a link to another file") << "image" << "link" << false << "replaced";
     QTest::newRow("Esporta disegno: a dangling link") << "image" << "dangling" << false << "replaced";
+    // Printed to a file: the page goes in place of the link.
+    QTest::newRow("Stampa: a link to another file") << "print" << "link" << false << "replaced";
+    QTest::newRow("Stampa: a dangling link") << "print" << "dangling" << false << "replaced";
+    QTest::newRow("Anteprima di Stampa: a link to another file") << "preview" << "link" << false << "replaced";
     QTest::newRow("Salva con nome: a link to another file") << "save as" << "link" << false << "refused";
     QTest::newRow("Salva con nome: a dangling link") << "save as" << "dangling" << false << "refused";
     QTest::newRow("Salva con nome: its own name made a link while open")
@@ -197,6 +228,10 @@ void TstAppSavedLinks::linkAtTheNameIsNotWrittenThrough_data()
     // written, the link stays.
     QTest::newRow("Salva: opened through a link") << "save" << "opened link" << false << "through";
     QTest::newRow("Salva con nome: opened through a link, onto it") << "save as" << "opened link" << false << "through";
+    // The link led elsewhere since: the link itself is written, and the
+    // lock goes with it.
+    QTest::newRow("Salva: opened through a link, since led to another file")
+        << "save" << "opened link, led elsewhere" << false << "replaced";
 }
 
 void TstAppSavedLinks::linkAtTheNameIsNotWrittenThrough()
@@ -248,6 +283,11 @@ void TstAppSavedLinks::linkAtTheNameIsNotWrittenThrough()
             d.setPathDst(folder);
             return int(QDialog::Accepted);
         });
+    } else if (kind == QLatin1String("print") || kind == QLatin1String("preview")) {
+        QVERIFY(m_demo.open());
+        folder = scratch.filePath(QStringLiteral("Stampe"));
+        name = folder + QStringLiteral("/progetto.pdf");
+        m_printTo = name;
     } else if (kind == QLatin1String("import")) {
         const QString source = scratch.filePath(QStringLiteral("Fonte/Mio.orv"));
         QVERIFY(QDir().mkpath(QFileInfo(source).absolutePath()));
@@ -283,6 +323,11 @@ void TstAppSavedLinks::linkAtTheNameIsNotWrittenThrough()
     } else if (at == QLatin1String("opened link")) {
         QVERIFY(QFile::link(real, name));
         QVERIFY(openCopy(real, name));
+    } else if (at == QLatin1String("opened link, led elsewhere")) {
+        QVERIFY(QFile::link(real, name));
+        QVERIFY(openCopy(real, name));
+        QVERIFY(QFile::remove(name));
+        QVERIFY(QFile::link(letter, name));
     } else {
         QVERIFY(openCopy(name, name));
         QVERIFY(QFile::remove(name));
@@ -301,6 +346,10 @@ void TstAppSavedLinks::linkAtTheNameIsNotWrittenThrough()
         m_demo.window()->exportImage();
     else if (kind == QLatin1String("import"))
         m_demo.window()->importProject();
+    else if (kind == QLatin1String("print"))
+        m_demo.window()->print();
+    else if (kind == QLatin1String("preview"))
+        m_demo.window()->printPreview();
     else if (kind == QLatin1String("save as"))
         m_demo.window()->saveAs();
     else
@@ -311,7 +360,11 @@ void TstAppSavedLinks::linkAtTheNameIsNotWrittenThrough()
     // Where the link pointed: as it was, nothing made there.
     QCOMPARE(contentOf(letter), letterBytes);
     QVERIFY(!QFileInfo::exists(nowhere) && !QFileInfo(nowhere).isSymLink());
-    QCOMPARE(entriesOf(elsewhere), elsewhereBefore);
+    QStringList elsewhereAfter = elsewhereBefore;
+    // The project's own lock left with it.
+    if (at == QLatin1String("opened link, led elsewhere"))
+        elsewhereAfter.removeAll(QStringLiteral("Vero.lck"));
+    QCOMPARE(entriesOf(elsewhere), elsewhereAfter);
     // The save dialogs asked about the name completed, once.
     if (isDialogKind(kind)) {
         QCOMPARE(m_questions.size(), 1);
@@ -321,6 +374,8 @@ void TstAppSavedLinks::linkAtTheNameIsNotWrittenThrough()
         QVERIFY(!QFileInfo(name).isSymLink());
         QVERIFY(QFileInfo(name).isFile());
         QVERIFY(QFileInfo(name).size() > 0 && contentOf(name) != "vecchio");
+        if (kind == QLatin1String("print") || kind == QLatin1String("preview"))
+            QVERIFY(contentOf(name).startsWith("%PDF"));
     } else if (expect == QLatin1String("refused")) {
         QCOMPARE(QFileInfo(name).symLinkTarget(), pointsTo);
         QVERIFY2(m_demo.advisors.join(QLatin1Char('\n')).contains(QStringLiteral("link simbolico")),
@@ -332,6 +387,13 @@ void TstAppSavedLinks::linkAtTheNameIsNotWrittenThrough()
         QProjectDoc written;
         QVERIFY(QOrvandoDoc::loadProjectFile(real, written));
         QCOMPARE(m_demo.active()->currentFile(), name);
+    }
+    // The project written is the one locked: another program opening it
+    // by its name opens it read-only.
+    if ((kind == QLatin1String("save") || kind == QLatin1String("save as")) && expect != QLatin1String("refused")) {
+        QFileSharing other;
+        QVERIFY(other.open(name));
+        QVERIFY2(other.isReadOnly(), qPrintable(QFileSharing::lockFilePath(name)));
     }
 }
 
@@ -400,6 +462,107 @@ void TstAppSavedLinks::nameMadeALinkWhileSaving()
     }
     qInfo("%d of %d rounds saved, %d wrote through a link into the user's file", written, rounds, through);
     QCOMPARE(through, 0);
+}
+
+void TstAppSavedLinks::projectFolderMadeALink_data()
+{
+    QTest::addColumn<int>("rounds"); // 0: the folder swapped once, before the save
+    QTest::newRow("Salva: the project's folder made a link to a user's folder after the open") << 0;
+    QTest::newRow("Salva: the project's folder and a link to a user's folder swapped while saving") << 10;
+}
+
+// The folder of an open project exchanged for a link to a folder of the
+// user's that holds files of the same names. "Salva" writes the project and
+// keeps its lock in the folder it was opened from, whatever its name stands
+// for meanwhile: nothing is made, written or removed in the user's folder.
+void TstAppSavedLinks::projectFolderMadeALink()
+{
+    QFETCH(int, rounds);
+    QTemporaryDir scratch;
+    QVERIFY(scratch.isValid());
+    const auto close = qScopeGuard([this] { closeActive(); });
+    const QString folder = scratch.filePath(QStringLiteral("Progetti"));
+    const QString aside = scratch.filePath(QStringLiteral("scambio"));
+    const QString user = scratch.filePath(QStringLiteral("utente"));
+    QVERIFY(QDir().mkpath(folder) && QDir().mkpath(user));
+    const QByteArray folderName = QFile::encodeName(folder);
+    const QByteArray asideName = QFile::encodeName(aside);
+    const QByteArray userBytes("the user's own file\n");
+    // The user's folder as it is, names and bytes.
+    const auto userState = [&user] {
+        QStringList state;
+        for (const QString &entry : entriesOf(user))
+            state << entry + QLatin1Char('=') + QString::fromLatin1(contentOf(user + QLatin1Char('/') + entry).toHex());
+        return state;
+    };
+    const bool once = rounds == 0;
+    int touched = 0;
+    int saved = 0;
+    int lockMade = 0;  // a lock file left in the user's folder
+    int bytesLeft = 0; // the project's bytes there, in a new file or over one of the user's
+    for (int round = 0; round < qMax(1, rounds); ++round) {
+        const QString base = QStringLiteral("Mio%1").arg(round);
+        const QString name = folder + QLatin1Char('/') + base + QStringLiteral(".orv");
+        for (const QString &file : {base + QStringLiteral(".orv"), QStringLiteral("lettera.txt")}) {
+            QFile f(user + QLatin1Char('/') + file);
+            QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            QCOMPARE(f.write(userBytes), qint64(userBytes.size()));
+        }
+        QVERIFY(openCopy(name, name));
+        m_demo.active()->setModified(true, 0x1000);
+        const QStringList before = userState();
+        const QString moved = scratch.filePath(QStringLiteral("Progetti.spostata"));
+        ino_t written = 0;
+        if (once) {
+            QVERIFY(QFile::rename(folder, moved));
+            QVERIFY(QFile::link(user, folder));
+            const ino_t was = fileId(moved + QLatin1Char('/') + base + QStringLiteral(".orv"));
+            m_demo.window()->save();
+            written = fileId(moved + QLatin1Char('/') + base + QStringLiteral(".orv"));
+            QVERIFY(written != was);
+            QVERIFY(QFile::remove(folder));
+            QVERIFY(QFile::rename(moved, folder));
+        } else {
+            QVERIFY(QFile::link(user, aside));
+            std::atomic<bool> stop{false};
+            std::thread swapper([&] {
+                while (!stop.load())
+                    ::renameat2(AT_FDCWD, folderName.constData(), AT_FDCWD, asideName.constData(), RENAME_EXCHANGE);
+            });
+            m_demo.window()->save();
+            stop = true;
+            swapper.join();
+            if (QFileInfo(folder).isSymLink())
+                QVERIFY(::renameat2(AT_FDCWD, folderName.constData(), AT_FDCWD, asideName.constData(),
+                                    RENAME_EXCHANGE)
+                        == 0);
+            QVERIFY(QFile::remove(aside));
+        }
+        if (m_demo.active() && !m_demo.active()->isModified())
+            ++saved;
+        const QStringList after = userState();
+        if (after != before)
+            ++touched;
+        bool lock = false;
+        bool bytes = false;
+        for (const QString &entry : after) {
+            if (before.contains(entry))
+                continue;
+            if (entry.section(QLatin1Char('='), 0, 0).endsWith(QStringLiteral(".lck")))
+                lock = true;
+            else
+                bytes = true;
+        }
+        lockMade += lock ? 1 : 0;
+        bytesLeft += bytes ? 1 : 0;
+        closeActive();
+        QVERIFY(QDir(user).removeRecursively() && QDir().mkpath(user));
+    }
+    qInfo("%d of %d saves written; in the user's folder: %d changed, %d a lock made, %d the project's bytes left",
+          saved, qMax(1, rounds), touched, lockMade, bytesLeft);
+    QCOMPARE(touched, 0);
+    if (once)
+        QCOMPARE(saved, 1);
 }
 
 QTEST_MAIN(TstAppSavedLinks)

@@ -28,6 +28,7 @@
 #include "qorvdocwriter.h"
 #include "qmacparameter.h"
 #include "qorvandoaut.h"
+#include "qorvandocom.h"
 #include "qorvandodoc.h"
 #include "qorvandomachine.h"
 #include "qorvandomainwindow.h"
@@ -766,11 +767,25 @@ void TstCreateSize::failuresLeaveSourceUntouched_data()
     // A user's stitch-motor strip on a step of its own, no feeder strip beside it.
     QTest::newRow("deletion over a stitch-motor strip alone") << "motor strip";
     QTest::newRow("ranks inserted, save name cancelled") << "ranks";
+    // The project's own file, judged by the file: opened through a link,
+    // its real name chosen is refused (asked again, then cancelled).
+    QTest::newRow("new size: opened through a link, its real file chosen") << "opened link";
 }
 
 void TstCreateSize::failuresLeaveSourceUntouched()
 {
     QFETCH(QString, failure);
+    const bool viaLink = failure == QLatin1String("opened link");
+    QString real;
+    if (viaLink) {
+        // A copy of the demo in a folder of the user's, opened by a link to it.
+        real = m_out.filePath(QStringLiteral("Vero.orv"));
+        const QString link = m_out.filePath(QStringLiteral("Collegamento.orv"));
+        QVERIFY(QFile::copy(m_demo.file(), real));
+        QVERIFY(QFile::link(real, link));
+        m_demo.window()->loadProject(QOrvandoCom::projectFilesExt(), link);
+        QVERIFY(child() && child()->currentFile() == link);
+    }
     const QString source = demoFile();
     const QString sourceDir = QFileInfo(source).absolutePath();
     const auto sourceTree = treeDigest(sourceDir);
@@ -778,7 +793,7 @@ void TstCreateSize::failuresLeaveSourceUntouched()
     const QProjectDoc before(*project());
     const QImage plane = m_demo.plane(0);
     const int machineNeedles = child()->orvandoMachine()->m_nNeedles;
-    QString target = m_out.filePath(QStringLiteral("failed-%1.orv").arg(failure));
+    QString target = viaLink ? real : m_out.filePath(QStringLiteral("failed-%1.orv").arg(failure));
     const bool cancel = failure == QLatin1String("cancel") || failure == QLatin1String("ranks");
     answerSaveWith(cancel ? QString() : target);
 
@@ -834,8 +849,13 @@ void TstCreateSize::failuresLeaveSourceUntouched()
     QCOMPARE(m_demo.plane(0), plane);
     QCOMPARE(treeDigest(sourceDir), sourceTree);
     QCOMPARE(treeDigest(m_out.path()), outTree);
-    if (!cancel)
+    if (viaLink) {
+        // Refused without a word and asked again, as the project's own name is.
+        QCOMPARE(m_saveTitles.size(), 2);
+        QVERIFY(!QFileInfo(real).isSymLink());
+    } else if (!cancel) {
         QVERIFY(!m_demo.advisors.isEmpty() || !m_messages.isEmpty());
+    }
 }
 
 // With the switch that shows a failed derivation, the derived project stays
@@ -845,7 +865,6 @@ void TstCreateSize::failedDerivationShownIsNeverSavedOverTheSource()
 {
     // A copy of the demo of its own (not protected): "Salva" writes it in place.
     const QString source = m_out.filePath(QStringLiteral("fonte.orv"));
-    child()->setModified(true, 0x1);
     answerSaveWith(source);
     QVERIFY(child()->saveAs());
     QCOMPARE(child()->currentFile(), source);

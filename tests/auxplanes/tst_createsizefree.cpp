@@ -212,9 +212,12 @@ void TstCreateSizeFree::guideLinksFollowTheRanks()
     // The faults the free-command check finds in a set of p's commands.
     auto faultsOf = [](const QProjectDoc &p, const QCommand &c, const QProjectGuiSetup *setup) {
         QAutEngine::Size size;
-        if (!QAutEngine::elaboratedSize(p, size, nullptr))
-            return QStringList{QStringLiteral("no elaborated size")};
-        return QAutEngine::faultKeys(QAutEngine::freeCommandFaultList(c, size, setup));
+        if (!QAutEngine::elaboratedSize(p, size, nullptr)) {
+            QFreeFault none;
+            none.rule = QFreeFault::NoSize;
+            return QFreeFaults{none};
+        }
+        return QAutEngine::freeCommandFaultList(c, size, setup);
     };
     QVERIFY(testsupport::clampsAndFeedersOnEveryGuide(child()));
     const int first = project()->getCaricoLines() + position;
@@ -241,8 +244,8 @@ void TstCreateSizeFree::guideLinksFollowTheRanks()
             g->userFlag = 1;
             break;
         }
-        const QStringList faults = faultsOf(*project(), *commands, project()->refProjectGuiSetup());
-        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+        const QFreeFaults faults = faultsOf(*project(), *commands, project()->refProjectGuiSetup());
+        QVERIFY2(faults.isEmpty(), qPrintable(QAutEngine::faultTexts(faults).join(QLatin1Char('\n'))));
     }
     if (pasted) {
         // The closing clamp of the highest guide below the ranks, copied and
@@ -265,7 +268,7 @@ void TstCreateSizeFree::guideLinksFollowTheRanks()
     QCOMPARE(testsupport::badLinks(before), QStringList());
     // The faults the project holds (the pasted clamp's copy leaves the clamp
     // copied naming the guide).
-    const QStringList faultsBefore =
+    const QFreeFaults faultsBefore =
         faultsOf(*project(), before, project()->refProjectGuiSetup())
         + faultsOf(*project(), project()->refFreeMode()->freeCommands, &project()->refFreeMode()->guiSetup);
     // Guides with clamps on both sides of the ranks; for a deletion, guides
@@ -314,11 +317,11 @@ void TstCreateSizeFree::guideLinksFollowTheRanks()
     // Nor does the derivation make a fault of the free-command check (a
     // clamp or feeder exit naming a guide that does not name it): none of a
     // kind more than the project held.
-    const QStringList faultsAfter = faultsOf(reread, *reread.refCommands(), reread.refProjectGuiSetup())
+    const QFreeFaults faultsAfter = faultsOf(reread, *reread.refCommands(), reread.refProjectGuiSetup())
                                     + faultsOf(reread, reread.refFreeMode()->freeCommands,
                                                &reread.refFreeMode()->guiSetup);
-    const QStringList made = QFreeCommandGuard::newFaults(faultsBefore, faultsAfter, faultsAfter, true);
-    QVERIFY2(made.isEmpty(), qPrintable(made.join(QLatin1Char('\n'))));
+    const QFreeFaults made = QFreeCommandGuard::newFaults(faultsBefore, faultsAfter, true);
+    QVERIFY2(made.isEmpty(), qPrintable(QAutEngine::faultTexts(made).join(QLatin1Char('\n'))));
     if (mode == 0) {
         // The pasted clamp at its scaled needle names the guide laid again
         // on its line, and that guide's own clamps are its.

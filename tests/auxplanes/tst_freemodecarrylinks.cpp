@@ -581,19 +581,31 @@ void TstFreeModeCarryLinks::motorPointMovedAcrossAStep()
 
 void TstFreeModeCarryLinks::changedGuideNamesItsOwnClamp_data()
 {
-    QTest::addColumn<int>("number"); // of the other guide and its clamp
-    QTest::addColumn<bool>("owned"); // the other clamp names its guide as master
-    QTest::newRow("another guide's clamp of another number nearer") << 2 << true;
-    QTest::newRow("another guide's clamp of the same number nearer") << 1 << true;
-    QTest::newRow("a clamp of another number that names no guide nearer") << 2 << false;
+    QTest::addColumn<QString>("edit"); // of the guide: "changed" in place, "moved" along its line
+    QTest::addColumn<int>("guides");   // moved guides on the line
+    QTest::addColumn<int>("number");   // of the other guide and its clamp
+    QTest::addColumn<bool>("owned");   // the other clamp names its guide as master
+    const QString changed = QStringLiteral("changed");
+    QTest::newRow("another guide's clamp of another number nearer") << changed << 1 << 2 << true;
+    QTest::newRow("another guide's clamp of the same number nearer") << changed << 1 << 1 << true;
+    QTest::newRow("a clamp of another number that names no guide nearer") << changed << 1 << 2 << false;
+    QTest::newRow("a moved guide naming its generated clamp") << QStringLiteral("moved") << 1 << 1 << true;
+    QTest::newRow("two moved guides on a line, each naming its generated clamp, the other's nearer")
+        << QStringLiteral("moved") << 2 << 1 << true;
 }
 
 // A guide changed in place names its generated clamp, which the carry does
 // not carry: the guide names the clamp regenerated for it, one needle on,
 // and not the clamp of the same device on the place the map gives that
-// another guide owns or that is of another number.
+// another guide owns or that is of another number. So does a generated
+// guide moved along its line that names a generated clamp (its other clamp
+// deleted first, the move left the clamp where it stood): the clamp
+// regenerated for the guide its move replaced is its own, and another
+// moved guide's nearer is not; no edit is left behind.
 void TstFreeModeCarryLinks::changedGuideNamesItsOwnClamp()
 {
+    QFETCH(QString, edit);
+    QFETCH(int, guides);
     QFETCH(int, number);
     QFETCH(bool, owned);
     constexpr int L = 16;
@@ -614,6 +626,42 @@ void TstFreeModeCarryLinks::changedGuideNamesItsOwnClamp()
     };
     QProjectFreeMode source, target;
     source.hasData = true;
+    if (edit == QLatin1String("moved")) {
+        // From `from` to `to`, naming its generated clamp at `clamp`; the
+        // guide regenerated at `from` has its clamp at `regenerated`.
+        auto movedGuide = [&](int from, int to, int clamp, int regenerated) {
+            QCommandDevice *g = put(source.freeCommands, 2, to, 1, 2);
+            g->change = 2;
+            g->formerNeedle = from;
+            g->formerLine = L;
+            g->setPointPzAp(clamp, L);
+            QCommandDevice *c = put(source.freeCommands, 3, clamp, 1, 0);
+            c->masterNeedle = c->linkNeedle = to;
+            c->masterLine = c->linkLine = L;
+            put(source.movedGenerated, 2, from, 1, 0)->setPointPzAp(clamp, L);
+            guideWithClamp(target.freeCommands, from, regenerated, 1, 0);
+        };
+        // The second guide's clamp is regenerated where the first one's
+        // stood, the first one's a needle on.
+        movedGuide(10, 30, 12, 13);
+        if (guides == 2)
+            movedGuide(16, 34, 14, 12);
+        QFreeCarryNotes notes;
+        QFreePointCarry carry(source, target, QFreeCarryMap::newSize(40, 40), notes);
+        carry.run();
+        QVERIFY(notes.isEmpty());
+        const QList<QPair<QPoint, QPoint>> own{{QPoint(30, L), QPoint(13, L)}, {QPoint(34, L), QPoint(12, L)}};
+        for (int i = 0; i < guides; ++i) {
+            const QCommandDevice *g = target.freeCommands.refCommandPoint(2, own.at(i).first);
+            QVERIFY(g && g->userFlag == 2 && g->change == 2);
+            QCOMPARE(QPoint(g->getAgoPzAp(), g->getLinePzAp()), own.at(i).second);
+            const QCommandDevice *c = target.freeCommands.refCommandPoint(3, own.at(i).second);
+            QVERIFY(c);
+            QCOMPARE(QPoint(c->masterNeedle, c->masterLine), own.at(i).first);
+        }
+        QCOMPARE(testsupport::badLinks(target.freeCommands), QStringList());
+        return;
+    }
     guideWithClamp(source.freeCommands, 10, 12, 1, 2)->change = 3;
     put(source.modifiedGenerated, 2, 10, 1, 0)->setPointPzAp(12, L);
     // Regenerated: the guide's clamp one needle on, another guide's where

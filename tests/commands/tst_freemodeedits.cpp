@@ -190,6 +190,7 @@ private slots:
     void movedCommandIsNotDeleted();
     void moveStaysOnTheElaboratedLines_data();
     void moveStaysOnTheElaboratedLines();
+    void broughtGuideTakesItsClampsAndFeeder_data();
     void broughtGuideTakesItsClampsAndFeeder();
     void moveOntoATakenPlaceIsRefused_data();
     void moveOntoATakenPlaceIsRefused();
@@ -751,7 +752,7 @@ void TstFreeModeEdits::guideDevicesKeepTheirSetUp()
         return QVariant();
     });
     const auto prompts = qScopeGuard([] { QOrvandoPrompt::setTestHook({}); });
-    const QStringList faultsAtEntry = QAutEngine::faultKeys(QAutEngine::freeCommandFaultList(*work));
+    const QFreeFaults faultsAtEntry = QAutEngine::freeCommandFaultList(*work);
     QCOMPARE(setUpDepartures(set, setup), QStringList());
 
     // What leads to the edit judged, then the edit.
@@ -933,10 +934,9 @@ void TstFreeModeEdits::guideDevicesKeepTheirSetUp()
     QCOMPARE(setUpDepartures(saved.freeCommands, saved.guiSetup), QStringList());
     QAutEngine::Size size;
     QVERIFY(QAutEngine::elaboratedSize(reread, size, nullptr));
-    const QStringList faults =
-        QAutEngine::faultKeys(QAutEngine::freeCommandFaultList(saved.freeCommands, size, &saved.guiSetup));
-    for (const QString &f : faults)
-        QVERIFY2(faultsAtEntry.contains(f), qPrintable(f));
+    const QFreeFaults faults = QAutEngine::freeCommandFaultList(saved.freeCommands, size, &saved.guiSetup);
+    for (const QFreeFault &f : faults)
+        QVERIFY2(faultsAtEntry.contains(f), qPrintable(f.describe()));
 }
 
 void TstFreeModeEdits::moveStaysOnTheElaboratedLines_data()
@@ -1028,8 +1028,18 @@ void TstFreeModeEdits::moveStaysOnTheElaboratedLines()
     QVERIFY(w->commitFreeMode());
 }
 
+void TstFreeModeEdits::broughtGuideTakesItsClampsAndFeeder_data()
+{
+    QTest::addColumn<int>("to"); // the needle the guide at needle 30 is brought to
+    QTest::newRow("five needles back") << 25;
+    // Its opening clamp lands where its closing one stood: the guide names
+    // each where it went, not the closing one twice.
+    QTest::newRow("on by the distance between its clamps") << 32;
+}
+
 void TstFreeModeEdits::broughtGuideTakesItsClampsAndFeeder()
 {
+    QFETCH(int, to);
     QProjectChildWindow *w = newWindow();
     QVERIFY(w);
     // A generated guide with its two clamp points and its exit feeder, laid
@@ -1039,6 +1049,7 @@ void TstFreeModeEdits::broughtGuideTakesItsClampsAndFeeder()
     const int number = 3;
     const int clamp = 4;
     const int feederType = 1;
+    const int offset = to - 30;
     QCommand *set = w->projectDoc()->refCommands();
     QProjectGuiSetup *setup = w->projectDoc()->refProjectGuiSetup();
     setup->addGuiPinza(feed, number, clamp);
@@ -1071,43 +1082,45 @@ void TstFreeModeEdits::broughtGuideTakesItsClampsAndFeeder()
     w->snapshotFreeModeDoc();
     QVERIFY(w->enterFreeMode(false, true));
 
-    // Brought five needles back: every dependent moves by as much, linked
-    // to the guide's new place, and each is recorded where it stood. The
-    // dialog offers the guide as the first after the cell, not before it,
-    // and as not yet lowered at the cell.
+    // Brought along the line: every dependent moves by as much, linked to
+    // the guide's new place, and each is recorded where it stood. The
+    // dialog offers the guide as the first after the cell and as not yet
+    // lowered at it when it stands after the cell, as the last before it
+    // and lowered when it stands before.
+    const bool back = to < 30;
+    const int bring = back ? QDlgCmdFreeGuiInsert::eResultBringAfter : QDlgCmdFreeGuiInsert::eResultBringBefore;
     QDlgCmdFreeGuiInsert::GuideStates before, after;
     QDlgCmdFreeGuiInsert::GuideValues at;
     QDlgCmdFreeGuiInsert::setTestHook([&](QDlgCmdFreeGuiInsert &d) {
         before = d.guideStatesBefore();
         at = d.guideStatesAt();
         after = d.guideStatesAfter();
-        return d.selectGuide(QDlgCmdFreeGuiInsert::eResultBringAfter, number)
-                   ? int(QDlgCmdFreeGuiInsert::eResultBringAfter)
-                   : 0;
+        return d.selectGuide(bring, number) ? bring : 0;
     });
     QCmdChangePointList removed;
-    const QCmdChangePointList added = w->insertGuiFreeFreeMode(2, QPoint(25, line), removed);
-    QVERIFY(after.contains(qMakePair(qMakePair(number, 1), qMakePair(line, 30))));
-    QVERIFY(at.contains(qMakePair(number, 0)));
-    for (const auto &state : before)
-        QVERIFY(state.first.first != number);
+    const QCmdChangePointList added = w->insertGuiFreeFreeMode(2, QPoint(to, line), removed);
+    const auto state = qMakePair(qMakePair(number, 1), qMakePair(line, 30));
+    QCOMPARE((back ? after : before).contains(state), true);
+    QVERIFY(at.contains(qMakePair(number, back ? 0 : 1)));
+    for (const auto &other : back ? before : after)
+        QVERIFY(other.first.first != number);
     const auto entry = [](int family, int type, int needle, int line) {
         return QCmdChangePoint(qMakePair(family, type), QPoint(needle, line));
     };
     QCOMPARE(removed, QCmdChangePointList({entry(1, 2, 30, line), entry(1, 3, 34, line), entry(1, 3, 36, line),
                                            entry(6, feederType, 30, line)}));
-    QCOMPARE(added, QCmdChangePointList({entry(1, 2, 25, line), entry(1, 3, 29, line), entry(1, 3, 31, line),
-                                         entry(6, feederType, 25, line)}));
+    QCOMPARE(added, QCmdChangePointList({entry(1, 2, to, line), entry(1, 3, 34 + offset, line),
+                                         entry(1, 3, 36 + offset, line), entry(6, feederType, to, line)}));
     const QCommand &work = *w->workProjectDoc()->refCommands();
     const QCommand &moved = w->workProjectDoc()->refFreeMode()->movedGenerated;
-    const QCommandDevice *g = work.refCommandPoint(2, QPoint(25, line));
+    const QCommandDevice *g = work.refCommandPoint(2, QPoint(to, line));
     QVERIFY(g);
-    QCOMPARE(QPoint(g->getAgoPzAp(), g->getLinePzAp()), QPoint(29, line));
-    QCOMPARE(QPoint(g->getAgoPzCh(), g->getLinePzCh()), QPoint(31, line));
-    QCOMPARE(g->getPointAliExi(), qMakePair(line, 25));
-    const QList<const QCommandDevice *> now = {g, work.refCommandPoint(3, QPoint(29, line)),
-                                               work.refCommandPoint(3, QPoint(31, line)),
-                                               work.refCommandFeeder(feederType, QPoint(25, line))};
+    QCOMPARE(QPoint(g->getAgoPzAp(), g->getLinePzAp()), QPoint(34 + offset, line));
+    QCOMPARE(QPoint(g->getAgoPzCh(), g->getLinePzCh()), QPoint(36 + offset, line));
+    QCOMPARE(g->getPointAliExi(), qMakePair(line, to));
+    const QList<const QCommandDevice *> now = {g, work.refCommandPoint(3, QPoint(34 + offset, line)),
+                                               work.refCommandPoint(3, QPoint(36 + offset, line)),
+                                               work.refCommandFeeder(feederType, QPoint(to, line))};
     const QList<int> from = {30, 34, 36, 30};
     for (int i = 0; i < now.size(); ++i) {
         QVERIFY(now[i]);
@@ -1115,17 +1128,24 @@ void TstFreeModeEdits::broughtGuideTakesItsClampsAndFeeder()
         QCOMPARE(now[i]->change, 2);
         QCOMPARE(QPoint(now[i]->formerNeedle, now[i]->formerLine), QPoint(from[i], line));
         if (i > 0) {
-            QCOMPARE(QPoint(now[i]->linkNeedle, now[i]->linkLine), QPoint(25, line));
-            QCOMPARE(QPoint(now[i]->masterNeedle, now[i]->masterLine), QPoint(25, line));
+            QCOMPARE(QPoint(now[i]->linkNeedle, now[i]->linkLine), QPoint(to, line));
+            QCOMPARE(QPoint(now[i]->masterNeedle, now[i]->masterLine), QPoint(to, line));
         }
     }
+    // The opening clamp is the one at the guide's opening place, and so on.
+    QCOMPARE(now[1]->side, 1);
+    QCOMPARE(now[2]->side, 0);
     QVERIFY(moved.hasCommandPoint(2, 30, line));
     QVERIFY(moved.hasCommandPoint(3, 34, line));
     QVERIFY(moved.hasCommandPoint(3, 36, line));
     QVERIFY(moved.hasCommandFeeder(feederType, 30, line));
-    for (int needle : {30, 34, 36})
-        QVERIFY(!work.refCommandPoint(needle == 30 ? 2 : 3, QPoint(needle, line)));
+    // What stands at no new place left its old one.
+    QVERIFY(!work.refCommandPoint(2, QPoint(30, line)));
+    QVERIFY(!work.refCommandPoint(3, QPoint(34, line)));
+    QCOMPARE(work.hasCommandPoint(3, 36, line), 36 == 34 + offset);
     QVERIFY(!work.hasCommandFeeder(feederType, 30, line));
+    QCOMPARE(testsupport::badLinks(work), QStringList());
+    QVERIFY(w->commitFreeMode());
 }
 
 void TstFreeModeEdits::leftPlaceIsNamedNoMore_data()
@@ -1148,6 +1168,11 @@ void TstFreeModeEdits::leftPlaceIsNamedNoMore_data()
     QTest::newRow("laid closing clamp") << "laid clamp" << true << "delete";
     QTest::newRow("laid cam of a pair") << "laid cam" << true << "delete";
     QTest::newRow("laid stitch-motor point") << "laid motor" << true << "delete";
+    // Not left at all: a copy of the generated guide's opening clamp pasted
+    // over it in normal mode ("Incolla"), the user's. The Apply lays the
+    // guide again, the place of its clamp taken: the guide names the
+    // user's clamp there as it did.
+    QTest::newRow("generated opening clamp, a copy pasted over it before the mode") << "clamp" << true << "paste";
 }
 
 // A command deleted in free mode, generated or laid there, or a generated
@@ -1180,6 +1205,41 @@ void TstFreeModeEdits::leftPlaceIsNamedNoMore()
     const QPoint exit(g0.getAgoAliExi(), g0.getLineAliExi());
     const int exitType = work->refProjectGuiSetup()->getGuiAlimTipo(g0.feed, g0.number);
     QVERIFY(set.hasCommandFeeder(exitType, exit.x(), exit.y()));
+    if (edit == QLatin1String("paste")) {
+        // Pasted in normal mode: the clamp the user's (origin 1) where the
+        // generated one stood, naming the guide as the copy does; free
+        // mode started afresh on the project.
+        const QPoint open(g0.getAgoPzAp(), g0.getLinePzAp());
+        QVERIFY(w->exitFreeMode());
+        QCommandDevice *pasted = w->projectDoc()->refCommands()->refCommandPoint(3, open);
+        QVERIFY(pasted && pasted->userFlag == 0);
+        pasted->userFlag = 1;
+        w->snapshotFreeModeDoc();
+        QVERIFY(w->enterFreeMode(true, true));
+        QProjectDoc *again = w->workProjectDoc();
+        const QCommand &now = *again->refCommands();
+        QVERIFY(now.refCommandPoint(3, open) && now.refCommandPoint(3, open)->userFlag == 1);
+        QCOMPARE(QAutEngine::freeCommandFaults(*again), QStringList());
+        emit w->dockCommand()->signalApplyDockCommandFreeMode();
+        const QCommandDevice *g = now.refCommandPoint(2, guide);
+        QVERIFY(g && g->userFlag == 0);
+        QCOMPARE(QPoint(g->getAgoPzAp(), g->getLinePzAp()), open);
+        QCOMPARE(QAutEngine::freeCommandFaults(*again), QStringList());
+        // The OK takes it, saved and read back.
+        emit w->dockCommand()->signalSaveDockCommandFreeMode();
+        QVERIFY(w->projectDoc()->refFreeMode()->freeCommands == now);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString file = dir.filePath(QStringLiteral("pasted.orv"));
+        QVERIFY(w->writeProject(file));
+        QProjectDoc reread;
+        QVERIFY(QOrvandoDoc::loadProjectFile(file, reread));
+        const QCommandDevice *saved = reread.refFreeMode()->freeCommands.refCommandPoint(2, guide);
+        QVERIFY(saved);
+        QCOMPARE(QPoint(saved->getAgoPzAp(), saved->getLinePzAp()), open);
+        QCOMPARE(testsupport::badLinks(reread.refFreeMode()->freeCommands), QStringList());
+        return;
+    }
     // A place of the drawing where the user lays a guide, a cam pair or a
     // motor point: no point of the kind on it.
     QPoint laid(100, line + 3);
@@ -1491,8 +1551,9 @@ void TstFreeModeEdits::okRefusesOnlyNewFaults_data()
     QTest::addColumn<int>("field"); // of QNamedPlaces
     QTest::addColumn<QString>("rule"); // what is wrong with the place named
     QTest::addColumn<bool>("atEntry");
-    QTest::addColumn<bool>("moved"); // "Sposta" by two needles before the OK
+    QTest::addColumn<bool>("moved"); // "Sposta" by two needles before the OK (of the feeder a feeder exit names)
     QTest::addColumn<bool>("putBack"); // a generated command, moved, then put back by the report
+    QTest::addColumn<bool>("wraps"); // laid two needles before the last: the move lands on needle 0
     const struct
     {
         const char *name;
@@ -1508,6 +1569,7 @@ void TstFreeModeEdits::okRefusesOnlyNewFaults_data()
         {"a cam's next hook", 1, QNamedPlaces::Next, "empty"},
         // Whose command the place holds.
         {"a guide's clamp open, another guide's", 2, QNamedPlaces::ClampOpen, "owner"},
+        {"a guide's feeder exit, another guide's", 2, QNamedPlaces::FeederExit, "owner"},
         {"a guide's clamp open, a closing one", 2, QNamedPlaces::ClampOpen, "side"},
         {"a guide's master, itself", 2, QNamedPlaces::Master, "self"},
         {"a clamp's master, a guide that does not name it", 3, QNamedPlaces::Master, "unnamed"},
@@ -1516,22 +1578,29 @@ void TstFreeModeEdits::okRefusesOnlyNewFaults_data()
         const QString rule = QString::fromLatin1(f.rule);
         const char *held = rule == QLatin1String("empty") ? "named nothing" : "held";
         QTest::addRow("%s, %s at the entry: accepted", f.name, held)
-            << f.type << f.field << rule << true << false << false;
+            << f.type << f.field << rule << true << false << false << false;
         QTest::addRow("%s, %s in the mode: refused", f.name,
                       rule == QLatin1String("empty") ? "emptied" : "made")
-            << f.type << f.field << rule << false << false << false;
+            << f.type << f.field << rule << false << false << false << false;
     }
     // The fault stays the one the project held when its command moves.
     QTest::newRow("a stitch-motor point's guide, named nothing at the entry, the point moved: accepted")
-        << 0 << int(QNamedPlaces::Link) << QStringLiteral("empty") << true << true << false;
+        << 0 << int(QNamedPlaces::Link) << QStringLiteral("empty") << true << true << false << false;
     QTest::newRow("a clamp's guide, named nothing at the entry, the clamp moved: accepted")
-        << 3 << int(QNamedPlaces::Link) << QStringLiteral("empty") << true << true << false;
+        << 3 << int(QNamedPlaces::Link) << QStringLiteral("empty") << true << true << false << false;
+    QTest::newRow("a clamp's guide, named nothing at the entry, the clamp moved round onto needle 0: accepted")
+        << 3 << int(QNamedPlaces::Link) << QStringLiteral("empty") << true << true << false << true;
     QTest::newRow("a stitch-motor point's guide, emptied in the mode, the point moved: refused")
-        << 0 << int(QNamedPlaces::Link) << QStringLiteral("empty") << false << true << false;
+        << 0 << int(QNamedPlaces::Link) << QStringLiteral("empty") << false << true << false << false;
+    // The guide names the feeder where it went, still another guide's.
+    QTest::newRow("a guide's feeder exit, another guide's at the entry, that feeder moved: accepted")
+        << 2 << int(QNamedPlaces::FeederExit) << QStringLiteral("owner") << true << true << false << false;
+    QTest::newRow("a guide's feeder exit, another guide's made in the mode, that feeder moved: refused")
+        << 2 << int(QNamedPlaces::FeederExit) << QStringLiteral("owner") << false << true << false << false;
     // Put back by the report, the command holds its fault at its place again.
     QTest::newRow("a guide's clamp open, a closing one at the entry, the generated clamp moved and put back: "
                   "accepted")
-        << 2 << int(QNamedPlaces::ClampOpen) << QStringLiteral("side") << true << true << true;
+        << 2 << int(QNamedPlaces::ClampOpen) << QStringLiteral("side") << true << true << true << false;
 }
 
 void TstFreeModeEdits::okRefusesOnlyNewFaults()
@@ -1542,24 +1611,48 @@ void TstFreeModeEdits::okRefusesOnlyNewFaults()
     QFETCH(bool, atEntry);
     QFETCH(bool, moved);
     QFETCH(bool, putBack);
+    QFETCH(bool, wraps);
     QProjectChildWindow *w = newWindow();
     QVERIFY(w);
-    auto lay = [&](QCommand *set) {
-        QCommandDevice *d = device(1, type, 60, 4);
+    const int from = wraps ? w->projectDoc()->projectNeedles() - kOffset : 60;
+    const bool exit = field == QNamedPlaces::FeederExit;
+    // The guides' clamps are of the clamp their set-up gives.
+    const int feed = 4 % m_nFeeds + 1;
+    auto lay = [&](QProjectDoc *doc) {
+        QCommand *set = doc->refCommands();
+        doc->refProjectGuiSetup()->addGuiPinza(feed, 1, 1);
+        doc->refProjectGuiSetup()->addGuiPinza(feed, 2, 1);
+        QCommandDevice *d = device(1, type, from, 4);
         d->userFlag = 2;
-        const QPoint named = rule == QLatin1String("self") ? QPoint(60, 4) : QPoint(61, 4);
+        d->feed = feed;
+        const QPoint named = rule == QLatin1String("self") ? QPoint(from, 4) : QPoint(from + 1, 4);
         QNamedPlaces::set(*d, QNamedPlaces::Field(field), named.x(), named.y());
-        set->insertCommandPoint(type, 60, 4, d);
-        if (rule == QLatin1String("owner") || rule == QLatin1String("side")) {
+        set->insertCommandPoint(type, from, 4, d);
+        if (rule == QLatin1String("owner") && exit) {
+            // A feeder exit of another guide.
+            QCommandDevice *feeder = device(6, 1, 61, 4);
+            feeder->userFlag = 2;
+            feeder->masterNumber = 2;
+            feeder->masterNeedle = 62;
+            feeder->masterLine = 4;
+            set->insertCommandFeeder(1, 61, 4, feeder);
+            QCommandDevice *other = device(1, 2, 62, 4, 2);
+            other->userFlag = 2;
+            other->feed = feed;
+            other->setPointAliExi(61, 4);
+            set->insertCommandPoint(2, 62, 4, other);
+        } else if (rule == QLatin1String("owner") || rule == QLatin1String("side")) {
             // An opening clamp of another guide, or a closing one of this.
             QCommandDevice *clamp = device(1, 3, 61, 4, 1, rule == QLatin1String("owner") ? 1 : 0);
             clamp->userFlag = putBack ? 0 : 2;
+            clamp->masterNumber = rule == QLatin1String("owner") ? 2 : 1;
             clamp->masterNeedle = rule == QLatin1String("owner") ? 62 : 60;
             clamp->masterLine = 4;
             set->insertCommandPoint(3, 61, 4, clamp);
             if (rule == QLatin1String("owner")) {
                 QCommandDevice *other = device(1, 2, 62, 4, 2);
                 other->userFlag = 2;
+                other->feed = feed;
                 other->setPointPzAp(61, 4);
                 set->insertCommandPoint(2, 62, 4, other);
             }
@@ -1570,13 +1663,13 @@ void TstFreeModeEdits::okRefusesOnlyNewFaults()
         }
     };
     if (atEntry)
-        lay(w->projectDoc()->refCommands());
+        lay(w->projectDoc());
     w->snapshotFreeModeDoc();
     QVERIFY(w->enterFreeMode(false, true));
     if (!atEntry)
-        lay(w->workProjectDoc()->refCommands());
-    QVERIFY(w->workProjectDoc()->refCommands()->hasCommandPoint(type, 60, 4));
-    QPoint at(60, 4);
+        lay(w->workProjectDoc());
+    QVERIFY(w->workProjectDoc()->refCommands()->hasCommandPoint(type, from, 4));
+    QPoint at(from, 4);
     if (putBack) {
         // The closing clamp the guide names, generated, moved: the guide
         // names it where it went; put back by the report, where it was.
@@ -1593,14 +1686,23 @@ void TstFreeModeEdits::okRefusesOnlyNewFaults()
         report->hide();
         QVERIFY(work.hasCommandPoint(3, 61, 4));
         QCOMPARE(work.refCommandPoint(type, at)->getAgoPzAp(), 61);
+    } else if (moved && exit) {
+        // The feeder the guide names, moved: the guide names it where it
+        // went, another guide's still.
+        QCmdChangePointList removed;
+        QCOMPARE(w->moveCommandFeederFreeMode(1, QPoint(61, 4), removed).size(), 1);
+        const QCommandDevice *d = w->workProjectDoc()->refCommands()->refCommandPoint(type, at);
+        QVERIFY(d);
+        QCOMPARE(QPoint(d->getAgoAliExi(), d->getLineAliExi()), QPoint(61 + kOffset, 4));
     } else if (moved) {
         QCmdChangePointList removed;
         QCOMPARE(w->moveCommandPointFreeMode(type, at, removed).size(), 1);
-        at = QPoint(60 + kOffset, 4);
+        // Past the last needle, round the cylinder onto the next turn.
+        at = wraps ? QPoint(0, 4 + m_nFeeds) : QPoint(from + kOffset, 4);
         const QCommandDevice *d = w->workProjectDoc()->refCommands()->refCommandPoint(type, at);
         QVERIFY(d);
         // The link named nothing and names it still.
-        QCOMPARE(QPoint(d->linkNeedle, d->linkLine), QPoint(61, 4));
+        QCOMPARE(QPoint(d->linkNeedle, d->linkLine), QPoint(from + 1, 4));
     }
     QCOMPARE(w->commitFreeMode(), atEntry);
     QCOMPARE(w->projectDoc()->refFreeMode()->freeCommands.hasCommandPoint(type, at.x(), at.y()), atEntry);

@@ -1095,7 +1095,8 @@ void TstFreeModeFiles::reconciliationKeepsAnotherGuidesFeeder()
             g->value = 1;
             g->setPointAliExi(exit.x(), exit.y());
         };
-        auto feeder = [&](int type, int number, QPoint master) {
+        // `guide`: the number of the guide at `master`.
+        auto feeder = [&](int type, int number, QPoint master, int guide) {
             QCommandDevice *a = S->addCommandFeeder(type, exit.x(), exit.y());
             a->cmdKind = QCommandDevice::KindFeeder;
             a->type = type;
@@ -1103,14 +1104,14 @@ void TstFreeModeFiles::reconciliationKeepsAnotherGuidesFeeder()
             a->line = exit.y();
             a->number = number;
             a->value = 1;
-            a->masterNumber = number;
+            a->masterNumber = guide;
             a->masterNeedle = master.x();
             a->masterLine = master.y();
         };
         guide(first, 1);
-        feeder(vscs, 2, first);
+        feeder(vscs, 2, first, 1);
         guide(second, 2);
-        feeder(ultra, 1, second);
+        feeder(ultra, 1, second, 2);
         QProjectGuiSetup *G = doc.refProjectGuiSetup();
         G->clear();
         G->addGuiSetup(feed, 1);
@@ -1289,10 +1290,26 @@ void TstFreeModeFiles::demoGuidesKeepTheirLinks()
     const int renumbered = feeder ? setup.getGuiAlim(c, number, type) + 1 : setup.getGuiPinza(c, number) + 1;
     const int newType = projectType ? projectType : type;
     QVERIFY(newType == type || newType != QProjectSetup::AlimUltr);
+    // Its guides of the project have clamps or exits of that number, as a
+    // project that uses it holds them.
+    QCommand *W = work()->refCommands();
     if (feeder)
         H->setGuiAlim(c, number, newType, renumbered);
     else
         H->setGuiPinza(c, number, renumbered);
+    for (const QCommand::LineNeedle &p : W->listCommandPoint(2)) {
+        const QCommandDevice *g = W->refCommandPoint(2, p.second, p.first);
+        if (g->feed != c || g->number != number)
+            continue;
+        if (feeder) {
+            if (QCommandDevice *exit = W->refCommandFeeder(type, g->getAgoAliExi(), g->getLineAliExi()))
+                exit->number = renumbered;
+            continue;
+        }
+        for (QPoint at : {QPoint(g->getAgoPzAp(), g->getLinePzAp()), QPoint(g->getAgoPzCh(), g->getLinePzCh())})
+            if (QCommandDevice *clamp = W->refCommandPoint(3, at))
+                clamp->number = renumbered;
+    }
     QVERIFY(importFile(path, step + 3, 2));
     const int target = (step + 2) * f;
     const QCommand *D = work()->refCommands();

@@ -142,7 +142,7 @@ void TstFreeModeReport::reportPutsBackWhatTheEditTook()
     const int rowsBefore = w->freeModeManager()->m_pDlgReport->rowCount();
     w->freeModeManager()->m_pDlgReport->hide();
     const QProjectGuiSetup setupBefore(*work->refProjectGuiSetup());
-    const QStringList faultsBefore = QAutEngine::faultKeys(QAutEngine::freeCommandFaultList(*work));
+    const QStringList faultsBefore = QFreeFault::describe(QAutEngine::freeCommandFaultList(*work));
 
     // The edit, and where the restored row stands.
     QCmdChangePointList removed;
@@ -216,7 +216,7 @@ void TstFreeModeReport::reportPutsBackWhatTheEditTook()
     guideWhole(set, *work->refProjectGuiSetup());
     if (QTest::currentTestFailed())
         return;
-    QCOMPARE(QAutEngine::faultKeys(QAutEngine::freeCommandFaultList(*work)), faultsBefore);
+    QCOMPARE(QFreeFault::describe(QAutEngine::freeCommandFaultList(*work)), faultsBefore);
     const QProjectFreeMode &W = *work->refFreeMode();
     for (const QCommand *record : {&W.deletedGenerated, &W.movedGenerated})
         QVERIFY(!record->hasCommandPoint(2, guide.x(), guide.y()) && !record->hasCommandPoint(3, open.x(), open.y())
@@ -238,7 +238,7 @@ void TstFreeModeReport::reportPutsBackWhatTheEditTook()
         return;
     QAutEngine::Size size;
     QVERIFY(QAutEngine::elaboratedSize(reread, size, nullptr));
-    QCOMPARE(QAutEngine::faultKeys(QAutEngine::freeCommandFaultList(saved.freeCommands, size, &saved.guiSetup)),
+    QCOMPARE(QFreeFault::describe(QAutEngine::freeCommandFaultList(saved.freeCommands, size, &saved.guiSetup)),
              faultsBefore);
 }
 
@@ -257,7 +257,7 @@ void TstFreeModeReport::reportSaysWhatItCannotLinkAgain()
     QVERIFY(guide.x() >= 0);
     const QCommandDevice *g = set.refCommandPoint(2, guide);
     const QPoint close(g->getAgoPzCh(), g->getLinePzCh());
-    const QStringList faultsBefore = QAutEngine::faultKeys(QAutEngine::freeCommandFaultList(*work));
+    const QStringList faultsBefore = QFreeFault::describe(QAutEngine::freeCommandFaultList(*work));
     QCOMPARE(w->deleteCommandPointFreeMode(3, close).size(), 1);
     QVERIFY(w->deleteCommandPointFreeMode(2, guide).size() >= 1);
 
@@ -280,7 +280,7 @@ void TstFreeModeReport::reportSaysWhatItCannotLinkAgain()
     QCOMPARE(note->text(), said.arg(QStringLiteral("guidafilo master")).arg(guide.x() + 1).arg(guide.y() + 1)
                                + QLatin1Char('\n')
                                + said.arg(QStringLiteral("collegamento")).arg(guide.x() + 1).arg(guide.y() + 1));
-    QCOMPARE(QAutEngine::faultKeys(QAutEngine::freeCommandFaultList(*work)), faultsBefore);
+    QCOMPARE(QFreeFault::describe(QAutEngine::freeCommandFaultList(*work)), faultsBefore);
     report->hide();
     emit w->dockCommand()->signalSaveDockCommandFreeMode();
     QVERIFY(w->projectDoc()->refFreeMode()->freeCommands == set);

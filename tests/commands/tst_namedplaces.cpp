@@ -14,6 +14,7 @@
 #include "qautengine.h"
 #include "qcommand.h"
 #include "qcommanddevice.h"
+#include "qfreefault.h"
 #include "qfreecommandguard.h"
 #include "qfreefaultmap.h"
 #include "qnamedplaces.h"
@@ -134,6 +135,25 @@ void fieldRows(const QString &rule)
         "a guide with its feeder");
     row(QNamedPlaces::MotorEntry, false, kGuide, 0, false, kMotor, "a guide");
     row(QNamedPlaces::MotorExit, false, kGuide, 0, false, kMotor, "a guide");
+}
+
+// A fault of the check: the rule, the command (a feeder, else a point, of
+// `type` at `at`) and, of a field, what it names.
+QFreeFault faultOf(QFreeFault::Rule rule, bool feeder, int type, QPoint at, int field = -1, bool namesFeeder = false,
+                   int namedType = 0, QPoint named = QPoint(-1, -1))
+{
+    QFreeFault f;
+    f.rule = rule;
+    f.family = feeder ? QFreeFault::Feeder : QFreeFault::Point;
+    f.type = type;
+    f.at = at;
+    f.field = field;
+    if (field >= 0) {
+        f.namedFeeder = namesFeeder;
+        f.namedType = namedType;
+        f.named = named;
+    }
+    return f;
 }
 
 } // namespace
@@ -262,6 +282,12 @@ void TstNamedPlaces::checkFindsEveryField_data()
         fieldRow(owner, f, false, kGuide, QProjectSetup::AlimUltr, true, QProjectSetup::AlimUltr,
                  "a guide with its feeder");
     }
+    // The other guide on the guide's needle, a step above: whose the
+    // command is, its needle alone does not tell.
+    const QString ownerSameNeedle = QStringLiteral("owner on the same needle");
+    fieldRow(ownerSameNeedle, QNamedPlaces::ClampOpen, false, kGuide, 0, false, kClamp, "a guide");
+    fieldRow(ownerSameNeedle, QNamedPlaces::FeederExit, false, kGuide, QProjectSetup::AlimUltr, true,
+             QProjectSetup::AlimUltr, "a guide with its feeder");
 
     // A guide's opening clamp closes, its closing clamp opens.
     const QString side = QStringLiteral("side");
@@ -282,6 +308,46 @@ void TstNamedPlaces::checkFindsEveryField_data()
     // stands there too.
     fieldRow(unnamed, QNamedPlaces::FeederExit, true, QProjectSetup::AlimVScs, QProjectSetup::AlimUltr, true,
              QProjectSetup::AlimUltr, "a guide, for a feeder of another type than its exit");
+    // The guide names a clamp or exit of its own at another place.
+    const QString unnamedElsewhere = QStringLiteral("unnamed, the guide's own elsewhere");
+    fieldRow(unnamedElsewhere, QNamedPlaces::ClampOpen, false, kClamp, 0, false, kClamp, "a guide, for its clamp");
+    fieldRow(unnamedElsewhere, QNamedPlaces::FeederExit, true, QProjectSetup::AlimVScs, QProjectSetup::AlimVScs, true,
+             QProjectSetup::AlimVScs, "a guide, for its feeder");
+    // Named by its slave master, it is named back by the guide's main field
+    // only.
+    const QString unnamedSlave = QStringLiteral("unnamed by the slave field");
+    fieldRow(unnamedSlave, QNamedPlaces::SlaveClampOpen, false, kClamp, 0, false, kClamp, "a guide, for its clamp");
+    fieldRow(unnamedSlave, QNamedPlaces::SlaveFeederExit, true, QProjectSetup::AlimVScs, QProjectSetup::AlimVScs, true,
+             QProjectSetup::AlimVScs, "a guide, for its feeder");
+
+    // A clamp's or feeder exit's master number, a clamp's linked guide, other
+    // than its guide's number.
+    const QString number = QStringLiteral("number");
+    fieldRow(number, QNamedPlaces::Master, false, kClamp, 0, false, kGuide, "a clamp");
+    fieldRow(number, QNamedPlaces::Link, false, kClamp, 0, false, kGuide, "a clamp");
+    fieldRow(number, QNamedPlaces::Master, true, QProjectSetup::AlimVScs, QProjectSetup::AlimVScs, false, kGuide,
+             "a feeder");
+    // A guide's own clamp or exit of another number than its set-up's.
+    const QString setupNumber = QStringLiteral("set-up number");
+    fieldRow(setupNumber, QNamedPlaces::ClampOpen, false, kGuide, 0, false, kClamp, "a guide");
+    fieldRow(setupNumber, QNamedPlaces::ClampClose, false, kGuide, 0, false, kClamp, "a guide");
+    fieldRow(setupNumber, QNamedPlaces::FeederExit, false, kGuide, QProjectSetup::AlimUltr, true,
+             QProjectSetup::AlimUltr, "a guide with its feeder");
+    // A link and a master that name two guides.
+    const QString twoGuides = QStringLiteral("two guides");
+    fieldRow(twoGuides, QNamedPlaces::Link, false, kClamp, 0, false, kGuide, "a clamp");
+    fieldRow(twoGuides, QNamedPlaces::Link, false, kMotor, 0, false, kGuide, "a motor point");
+    fieldRow(twoGuides, QNamedPlaces::Link, true, QProjectSetup::AlimVScs, QProjectSetup::AlimVScs, false, kGuide,
+             "a feeder");
+    // A guide's manual-slave field naming another place than its main one.
+    const QString slavePlace = QStringLiteral("slave place");
+    fieldRow(slavePlace, QNamedPlaces::SlaveClampOpen, false, kGuide, 0, false, kClamp, "a guide");
+    fieldRow(slavePlace, QNamedPlaces::SlaveClampClose, false, kGuide, 0, false, kClamp, "a guide");
+    fieldRow(slavePlace, QNamedPlaces::SlaveFeederExit, false, kGuide, QProjectSetup::AlimUltr, true,
+             QProjectSetup::AlimUltr, "a guide with its feeder");
+    // A guide's feeder exit its set-up gives no feeder for.
+    fieldRow(QStringLiteral("exit type"), QNamedPlaces::FeederExit, false, kGuide, QProjectSetup::AlimUltr, true,
+             QProjectSetup::AlimUltr, "a guide, its set-up's feeder taken away");
 }
 
 void TstNamedPlaces::checkFindsEveryField()
@@ -301,6 +367,8 @@ void TstNamedPlaces::checkFindsEveryField()
     size.feeds = 1;
     size.drawing = 60;
 
+    // Every command is of feed 2 and number 1, and a clamp's or feeder's
+    // guide is number 1, as the set-up below gives them.
     QCommand set;
     auto point = [&set](int t, int n, int l) {
         QCommandDevice *d = set.addCommandPoint(t, n, l);
@@ -310,6 +378,8 @@ void TstNamedPlaces::checkFindsEveryField()
         d->line = l;
         d->feed = 2;
         d->number = 1;
+        d->masterNumber = 1;
+        d->linkedGuide = 1;
         return d;
     };
     auto feederAt = [&set](int t, int n, int l) {
@@ -318,112 +388,313 @@ void TstNamedPlaces::checkFindsEveryField()
         d->type = t;
         d->needle = n;
         d->line = l;
+        d->number = 1;
+        d->masterNumber = 1;
         return d;
     };
     QCommandDevice *d = feeder ? feederAt(type, 3, 20) : point(type, 3, 20);
-    // The set-up of the guides of feed 2 numbered 1: d, or d's guide.
+    const QPoint at(3, 20);
+    const QPoint place(needle, line);
+    // The set-up of the guides of feed 2 numbered 1: clamp 1, and the row's
+    // feeder.
     QProjectGuiSetup setup;
-    if (setupFeeder) {
-        setup.addGuiSetup(2, 1);
+    setup.addGuiSetup(2, 1);
+    setup.setGuiPinza(2, 1, 1);
+    if (setupFeeder)
         setup.setGuiAlim(2, 1, setupFeeder, 1);
-    }
     QVERIFY(QAutEngine::freeCommandFaultList(set, size, &setup).isEmpty());
-    const QString self = QStringLiteral("%1%2@3,20").arg(feeder ? QLatin1Char('F') : QLatin1Char('P')).arg(type);
-    auto keysNow = [&] { return QAutEngine::faultKeys(QAutEngine::freeCommandFaultList(set, size, &setup)); };
-    // The text of the one fault found, which names the command.
-    auto textNow = [&] {
-        const auto faults = QAutEngine::freeCommandFaultList(set, size, &setup);
-        return faults.size() == 1 ? faults.first().text : QString();
+
+    // The faults found now, as values a test reads, in order.
+    auto faultsNow = [&] {
+        QStringList l = QFreeFault::describe(QAutEngine::freeCommandFaultList(set, size, &setup));
+        l.sort();
+        return l;
     };
+    auto sorted = [](QStringList l) {
+        l.sort();
+        return l;
+    };
+    // The text of a fault found, which names the command.
+    auto textOf = [&](const QString &fault) {
+        for (const QFreeFault &x : QAutEngine::freeCommandFaultList(set, size, &setup))
+            if (x.describe() == fault)
+                return x.text();
+        return QString();
+    };
+    // A guide names by a manual-slave field what its main field names.
+    auto isSlave = [](int g) {
+        return g == QNamedPlaces::SlaveClampOpen || g == QNamedPlaces::SlaveClampClose
+               || g == QNamedPlaces::SlaveFeederExit;
+    };
+    auto mainOf = [](int g) {
+        return g == QNamedPlaces::SlaveClampOpen    ? int(QNamedPlaces::ClampOpen)
+               : g == QNamedPlaces::SlaveClampClose ? int(QNamedPlaces::ClampClose)
+               : g == QNamedPlaces::SlaveFeederExit ? int(QNamedPlaces::FeederExit)
+                                                    : g;
+    };
+    auto isGuide = [](const QCommandDevice &g) { return g.cmdKind == QCommandDevice::KindPoint && g.type == kGuide; };
+    auto nameBy = [&](QCommandDevice &g, int gf, QPoint p) {
+        QNamedPlaces::set(g, Field(gf), p.x(), p.y());
+        if (isGuide(g) && isSlave(gf))
+            QNamedPlaces::set(g, Field(mainOf(gf)), p.x(), p.y());
+    };
+    // The faults of a command by a field (and, a guide's slave field, by its
+    // main field too) naming `named`.
+    auto fieldFaults = [&](QFreeFault::Rule r, bool cf, int ct, QPoint ca, int gf, bool nf, int nt, QPoint named) {
+        QStringList out{faultOf(r, cf, ct, ca, gf, nf, nt, named).describe()};
+        if (!cf && ct == kGuide && isSlave(gf))
+            out << faultOf(r, cf, ct, ca, mainOf(gf), nf, nt, named).describe();
+        return out;
+    };
+    // A guide's exit the set-up gives no feeder for.
+    auto exitType = [](QPoint guide, QPoint named) {
+        return faultOf(QFreeFault::ExitType, false, kGuide, guide, QNamedPlaces::FeederExit, true,
+                       QNamedPlaces::AnyFeeder, named)
+            .describe();
+    };
+    const bool namesExit = f == QNamedPlaces::FeederExit || f == QNamedPlaces::SlaveFeederExit;
+    const bool unknownExit = namesExit && !setupFeeder;
     const int standing = namedType == QNamedPlaces::AnyFeeder ? int(QProjectSetup::AlimVScs) : namedType;
+    auto own = [&](QPoint p, QPoint guide) {
+        QCommandDevice *x = namesFeeder ? feederAt(standing, p.x(), p.y()) : point(kClamp, p.x(), p.y());
+        x->side = qMax(0, QNamedPlaces::clampSide(f));
+        x->masterNeedle = guide.x();
+        x->masterLine = guide.y();
+        return x;
+    };
 
     if (rule == QLatin1String("self")) {
         QNamedPlaces::set(*d, f, 3, 20);
-        QCOMPARE(keysNow(), QStringList{QStringLiteral("self:%1:%2@3,20").arg(self).arg(field)});
-        QVERIFY2(textNow().contains(QLatin1String("(ago 3, rango 21)")), qPrintable(textNow()));
+        QCOMPARE(faultsNow(), QStringList{faultOf(QFreeFault::Self, feeder, type, at, field, namesFeeder, namedType, at)
+                                              .describe()});
+        QVERIFY2(textOf(faultsNow().value(0)).contains(QLatin1String("(ago 3, rango 21)")),
+                 qPrintable(textOf(faultsNow().value(0))));
         QNamedPlaces::clear(*d, f);
-        QCOMPARE(keysNow(), QStringList());
+        QCOMPARE(faultsNow(), QStringList());
         return;
     }
-    if (rule == QLatin1String("owner")) {
-        QCommandDevice *named = namesFeeder ? feederAt(standing, needle, line) : point(kClamp, needle, line);
-        named->side = QNamedPlaces::clampSide(f);
-        named->masterNeedle = 3;
-        named->masterLine = 20;
-        QNamedPlaces::set(*d, f, needle, line);
-        QCOMPARE(keysNow(), QStringList());
-        // Another guide names it by the same field, and it names that guide.
-        QCommandDevice *other = point(kGuide, 9, 20);
-        other->number = 2;
-        QNamedPlaces::set(*other, f, needle, line);
-        named->masterNeedle = 9;
-        QCOMPARE(keysNow(),
-                 QStringList{QStringLiteral("owner:%1:%2@%3,%4").arg(self).arg(field).arg(needle).arg(line)});
-        const QString text = textNow();
+    if (rule.startsWith(QLatin1String("owner"))) {
+        const QPoint otherAt = rule == QLatin1String("owner") ? QPoint(9, 20) : QPoint(3, 28);
+        QCommandDevice *named = own(place, at);
+        nameBy(*d, f, place);
+        QStringList held;
+        if (unknownExit)
+            held << exitType(at, place);
+        QCOMPARE(faultsNow(), sorted(held));
+        // Another guide of the number names it by the same field, and it
+        // names that guide.
+        QCommandDevice *other = point(kGuide, otherAt.x(), otherAt.y());
+        nameBy(*other, f, place);
+        if (unknownExit)
+            held << exitType(otherAt, place);
+        named->masterNeedle = otherAt.x();
+        named->masterLine = otherAt.y();
+        const QStringList owners = fieldFaults(QFreeFault::Owner, feeder, type, at, field, namesFeeder, namedType, place);
+        QCOMPARE(faultsNow(), sorted(held + owners));
+        const QString text = textOf(owners.first());
         QVERIFY2(text.contains(QLatin1String("(ago 3, rango 21)")), qPrintable(text));
         QVERIFY2(text.contains(QStringLiteral("ago %1, rango %2").arg(needle).arg(line + 1)), qPrintable(text));
         // Given back to the first, the other guide names another's.
         named->masterNeedle = 3;
-        QCOMPARE(keysNow(), QStringList{QStringLiteral("owner:P2@9,20:%1@%2,%3").arg(field).arg(needle).arg(line)});
-        QNamedPlaces::clear(*other, f);
-        QCOMPARE(keysNow(), QStringList());
+        named->masterLine = 20;
+        QCOMPARE(faultsNow(), sorted(held + fieldFaults(QFreeFault::Owner, false, kGuide, otherAt, field, namesFeeder,
+                                                        namedType, place)));
+        nameBy(*other, f, QPoint(-1, -1));
+        if (unknownExit)
+            held.removeLast();
+        QCOMPARE(faultsNow(), sorted(held));
         return;
     }
     if (rule == QLatin1String("side")) {
-        QCommandDevice *clamp = point(kClamp, needle, line);
+        QCommandDevice *clamp = own(place, at);
         clamp->side = 1 - QNamedPlaces::clampSide(f);
-        clamp->masterNeedle = 3;
-        clamp->masterLine = 20;
-        QNamedPlaces::set(*d, f, needle, line);
-        QCOMPARE(keysNow(),
-                 QStringList{QStringLiteral("side:%1:%2@%3,%4").arg(self).arg(field).arg(needle).arg(line)});
-        QVERIFY2(textNow().contains(QLatin1String("(ago 3, rango 21)")), qPrintable(textNow()));
+        nameBy(*d, f, place);
+        // A slave field naming the clamp its main field names has the main
+        // field's fault, found once there.
+        const QStringList sides =
+            !feeder && type == kGuide && isSlave(field)
+                ? QStringList{faultOf(QFreeFault::Side, feeder, type, at, mainOf(field), namesFeeder, namedType, place)
+                                  .describe()}
+                : fieldFaults(QFreeFault::Side, feeder, type, at, field, namesFeeder, namedType, place);
+        QCOMPARE(faultsNow(), sorted(sides));
+        QVERIFY2(textOf(sides.first()).contains(QLatin1String("(ago 3, rango 21)")), qPrintable(textOf(sides.first())));
         clamp->side = QNamedPlaces::clampSide(f);
-        QCOMPARE(keysNow(), QStringList());
+        QCOMPARE(faultsNow(), QStringList());
         return;
     }
-    if (rule == QLatin1String("unnamed")) {
+    if (rule.startsWith(QLatin1String("unnamed"))) {
+        const bool slave = rule == QLatin1String("unnamed by the slave field");
+        const bool elsewhere = rule == QLatin1String("unnamed, the guide's own elsewhere");
+        const bool otherType = setupFeeder && setupFeeder != type;
         // d's guide, of feed 2 numbered 1 (its set-up the row's).
-        QCommandDevice *guide = point(kGuide, 9, 20);
-        d->side = QNamedPlaces::clampSide(f);
-        QNamedPlaces::set(*guide, f, 3, 20);
-        const QString key = QStringLiteral("unnamed:%1:%2@9,20").arg(self).arg(int(QNamedPlaces::Master));
-        if (setupFeeder) {
+        const QPoint guideAt(9, 20);
+        QCommandDevice *guide = point(kGuide, guideAt.x(), guideAt.y());
+        d->side = qMax(0, QNamedPlaces::clampSide(f));
+        nameBy(*guide, f, at);
+        QStringList held;
+        if (unknownExit)
+            held << exitType(guideAt, at);
+        const QString fault = faultOf(QFreeFault::Unnamed, feeder, type, at,
+                                      slave ? QNamedPlaces::SlaveMaster : QNamedPlaces::Master, false, kGuide, guideAt)
+                                  .describe();
+        if (otherType) {
             // The guide's own exit there: d is not named by it.
             QCommandDevice *exit = feederAt(setupFeeder, 3, 20);
             exit->masterNeedle = 9;
             exit->masterLine = 20;
-            QCOMPARE(keysNow(), QStringList());
+            QCOMPARE(faultsNow(), QStringList());
             d->masterNeedle = 9;
             d->masterLine = 20;
-            QCOMPARE(keysNow(), QStringList{key});
+            QCOMPARE(faultsNow(), QStringList{fault});
         } else {
             d->masterNeedle = 9;
             d->masterLine = 20;
-            QCOMPARE(keysNow(), QStringList());
-            QNamedPlaces::clear(*guide, f);
-            QCOMPARE(keysNow(), QStringList{key});
+            if (slave) {
+                d->slaveMasterNeedle = 9;
+                d->slaveMasterLine = 20;
+            }
+            QCOMPARE(faultsNow(), sorted(held));
+            if (elsewhere) {
+                // It names its own at another place of the line.
+                QCommandDevice *x = feeder ? feederAt(type, 5, 20) : point(kClamp, 5, 20);
+                x->side = d->side;
+                x->masterNeedle = 9;
+                x->masterLine = 20;
+                nameBy(*guide, f, QPoint(5, 20));
+            } else if (slave) {
+                // The slave field alone: the main one names d still.
+                QNamedPlaces::clear(*guide, f);
+            } else {
+                nameBy(*guide, f, QPoint(-1, -1));
+                held.clear();
+            }
+            QCOMPARE(faultsNow(), sorted(held + QStringList{fault}));
         }
-        QVERIFY2(textNow().contains(QLatin1String("(ago 3, rango 21)")), qPrintable(textNow()));
-        QNamedPlaces::clear(*d, QNamedPlaces::Master);
-        QCOMPARE(keysNow(), QStringList());
+        QVERIFY2(textOf(fault).contains(QLatin1String("(ago 3, rango 21)")), qPrintable(textOf(fault)));
+        QNamedPlaces::clear(*d, slave ? QNamedPlaces::SlaveMaster : QNamedPlaces::Master);
+        QCOMPARE(faultsNow(), sorted(held));
+        return;
+    }
+    if (rule == QLatin1String("number")) {
+        // d's guide names it back.
+        const QPoint guideAt(9, 20);
+        QCommandDevice *guide = point(kGuide, guideAt.x(), guideAt.y());
+        d->masterNeedle = guideAt.x();
+        d->masterLine = guideAt.y();
+        if (feeder) {
+            guide->setPointAliExi(3, 20);
+        } else {
+            d->linkNeedle = guideAt.x();
+            d->linkLine = guideAt.y();
+            d->side = 1;
+            guide->setPointPzAp(3, 20);
+        }
+        QCOMPARE(faultsNow(), QStringList());
+        int &number = f == QNamedPlaces::Link ? d->linkedGuide : d->masterNumber;
+        number = 2;
+        const QString fault = faultOf(QFreeFault::Number, feeder, type, at, field, false, kGuide, guideAt).describe();
+        QCOMPARE(faultsNow(), QStringList{fault});
+        QVERIFY2(textOf(fault).contains(QLatin1String("(ago 3, rango 21) ha 2 come numero")), qPrintable(textOf(fault)));
+        number = 1;
+        QCOMPARE(faultsNow(), QStringList());
+        return;
+    }
+    if (rule == QLatin1String("set-up number")) {
+        QCommandDevice *x = own(place, at);
+        QNamedPlaces::set(*d, f, needle, line);
+        QCOMPARE(faultsNow(), QStringList());
+        if (namesFeeder)
+            x->number = 2;
+        else
+            setup.setGuiPinza(2, 1, 2);
+        const QString fault =
+            faultOf(QFreeFault::SetupNumber, false, kGuide, at, field, namesFeeder, namedType, place).describe();
+        QCOMPARE(faultsNow(), QStringList{fault});
+        QVERIFY2(textOf(fault).contains(QStringLiteral("della caduta 2 gli dà")), qPrintable(textOf(fault)));
+        if (!namesFeeder) {
+            // No clamp in the set-up: the same fault.
+            setup.clrGuiPinza(2, 1);
+            QCOMPARE(faultsNow(), QStringList{fault});
+            QVERIFY2(textOf(fault).contains(QStringLiteral("non gli dà alcuna pinza")), qPrintable(textOf(fault)));
+            setup.setGuiPinza(2, 1, 1);
+        }
+        x->number = 1;
+        QCOMPARE(faultsNow(), QStringList());
+        return;
+    }
+    if (rule == QLatin1String("two guides")) {
+        // d's guide names it back; another guide of the number beside it.
+        const QPoint guideAt(9, 20);
+        const QPoint otherAt(11, 20);
+        QCommandDevice *guide = point(kGuide, guideAt.x(), guideAt.y());
+        point(kGuide, otherAt.x(), otherAt.y());
+        d->masterNeedle = d->linkNeedle = guideAt.x();
+        d->masterLine = d->linkLine = guideAt.y();
+        if (feeder) {
+            guide->setPointAliExi(3, 20);
+        } else if (type == kClamp) {
+            d->side = 1;
+            guide->setPointPzAp(3, 20);
+        }
+        QCOMPARE(faultsNow(), QStringList());
+        d->linkNeedle = otherAt.x();
+        const QString fault = faultOf(QFreeFault::TwoGuides, feeder, type, at, field, false, kGuide, otherAt).describe();
+        QCOMPARE(faultsNow(), QStringList{fault});
+        QVERIFY2(textOf(fault).contains(QLatin1String("ago 11, rango 21 e come guidafilo master quello all'ago 9")),
+                 qPrintable(textOf(fault)));
+        d->linkNeedle = guideAt.x();
+        QCOMPARE(faultsNow(), QStringList());
+        return;
+    }
+    if (rule == QLatin1String("slave place")) {
+        // d's own clamps or exits, side by side.
+        const QPoint beside = place + QPoint(1, 0);
+        own(place, at);
+        nameBy(*d, f, place);
+        QCOMPARE(faultsNow(), QStringList());
+        own(beside, at);
+        QNamedPlaces::set(*d, f, beside.x(), beside.y());
+        const QString fault =
+            faultOf(QFreeFault::SlavePlace, false, kGuide, at, field, namesFeeder, namedType, beside).describe();
+        QCOMPARE(faultsNow(), QStringList{fault});
+        QVERIFY2(textOf(fault).contains(QStringLiteral("l'ago %1, rango %2").arg(needle).arg(line + 1)),
+                 qPrintable(textOf(fault)));
+        // The main field names nothing (its command gone): the same fault.
+        if (namesFeeder)
+            set.clearCommandFeeder(standing, needle, line);
+        else
+            set.clearCommandPoint(kClamp, needle, line);
+        QNamedPlaces::clear(*d, Field(mainOf(f)));
+        QCOMPARE(faultsNow(), QStringList{fault});
+        QVERIFY2(textOf(fault).contains(QLatin1String("non nomina nulla")), qPrintable(textOf(fault)));
+        nameBy(*d, f, beside);
+        QCOMPARE(faultsNow(), QStringList());
+        return;
+    }
+    if (rule == QLatin1String("exit type")) {
+        own(place, at);
+        QNamedPlaces::set(*d, f, needle, line);
+        QCOMPARE(faultsNow(), QStringList());
+        setup.clrGuiAlim(2, 1);
+        const QString fault = exitType(at, place);
+        QCOMPARE(faultsNow(), QStringList{fault});
+        QVERIFY2(textOf(fault).contains(QStringLiteral("caduta 2 non gli dà alcun alimentatore")),
+                 qPrintable(textOf(fault)));
+        setup.setGuiAlim(2, 1, setupFeeder, 1);
+        QCOMPARE(faultsNow(), QStringList());
         return;
     }
     QCOMPARE(rule, QStringLiteral("empty"));
-    QNamedPlaces::set(*d, f, needle, line);
+    nameBy(*d, f, place);
+    QStringList held;
+    if (unknownExit && isGuide(*d))
+        held << exitType(at, place);
 
-    // Nothing there: one fault, that names the command, the field and the place.
-    auto faults = QAutEngine::freeCommandFaultList(set, size, &setup);
-    QCOMPARE(faults.size(), 1);
-    const QString key = faults.first().key;
-    QVERIFY2(key.contains(QStringLiteral("%1%2@3,20:%3@%4,%5")
-                              .arg(feeder ? QLatin1Char('F') : QLatin1Char('P'))
-                              .arg(type)
-                              .arg(field)
-                              .arg(needle)
-                              .arg(line)),
-             qPrintable(key));
-    const QString text = faults.first().text;
+    // Nothing there: a fault, that names the command, the field and the
+    // place (for a guide's slave field, its main field's too).
+    const QStringList empty = fieldFaults(QFreeFault::Empty, feeder, type, at, field, namesFeeder, namedType, place);
+    QCOMPARE(faultsNow(), sorted(held + empty));
+    const QString text = textOf(empty.first());
     QVERIFY2(text.contains(QLatin1String("(ago 3, rango 21)")), qPrintable(text));
     const bool guideClamp = !feeder && type == kGuide
                             && (field == QNamedPlaces::ClampOpen || field == QNamedPlaces::ClampClose);
@@ -439,24 +710,38 @@ void TstNamedPlaces::checkFindsEveryField()
         set.addCommandPoint((standing + 1) % 4, needle, line);
         set.addCommandFeeder(QProjectSetup::AlimVScs, needle, line);
     }
-    faults = QAutEngine::freeCommandFaultList(set, size, &setup);
-    QCOMPARE(faults.size(), 1);
-    QCOMPARE(faults.first().key, key);
+    QCOMPARE(faultsNow(), sorted(held + empty));
 
-    // The kind it names, whose command it is: no fault.
+    // The kind it names, whose command it is, of its number: no fault.
     QCommandDevice *there = namesFeeder ? set.addCommandFeeder(standing, needle, line)
                                         : set.addCommandPoint(standing, needle, line);
+    there->cmdKind = namesFeeder ? QCommandDevice::KindFeeder : QCommandDevice::KindPoint;
+    there->type = standing;
+    there->feed = 2;
+    there->number = 1;
+    there->masterNumber = 1;
     if (QNamedPlaces::isOwned(f)) {
         there->masterNeedle = 3;
         there->masterLine = 20;
         there->side = qMax(0, QNamedPlaces::clampSide(f));
     }
-    // A clamp or a feeder exit is its guide's, named by it.
-    if (f == QNamedPlaces::Master && feeder)
-        there->setPointAliExi(3, 20);
-    else if (f == QNamedPlaces::Master && type == kClamp)
-        QNamedPlaces::set(*there, d->side ? QNamedPlaces::ClampOpen : QNamedPlaces::ClampClose, 3, 20);
-    QCOMPARE(keysNow(), QStringList());
+    // A clamp or a feeder exit is its guide's, named by it (by its slave
+    // fields too when its slave master names it), a feeder exit of the
+    // feeder type the guide's set-up gives.
+    if (f == QNamedPlaces::SlaveMaster) {
+        d->masterNeedle = needle;
+        d->masterLine = line;
+    }
+    if ((f == QNamedPlaces::Master || f == QNamedPlaces::SlaveMaster) && feeder) {
+        setup.setGuiAlim(2, 1, type, 1);
+        nameBy(*there, f == QNamedPlaces::SlaveMaster ? QNamedPlaces::SlaveFeederExit : QNamedPlaces::FeederExit, at);
+    } else if ((f == QNamedPlaces::Master || f == QNamedPlaces::SlaveMaster) && type == kClamp) {
+        if (f == QNamedPlaces::SlaveMaster)
+            nameBy(*there, d->side ? QNamedPlaces::SlaveClampOpen : QNamedPlaces::SlaveClampClose, at);
+        else
+            nameBy(*there, d->side ? QNamedPlaces::ClampOpen : QNamedPlaces::ClampClose, at);
+    }
+    QCOMPARE(faultsNow(), sorted(held));
 }
 
 void TstNamedPlaces::elaborationHasNoFault_data()
@@ -501,62 +786,79 @@ void TstNamedPlaces::elaborationHasNoFault()
 
 void TstNamedPlaces::guardFindsNewFaults_data()
 {
-    QTest::addColumn<QStringList>("before");
-    QTest::addColumn<QStringList>("after");
+    QTest::addColumn<QFreeFaults>("before");
+    QTest::addColumn<QFreeFaults>("after");
     QTest::addColumn<bool>("byKind");
     QTest::addColumn<QString>("map"); // the operation's own: "carry", "move"; none: by place or by kind
-    QTest::addColumn<QStringList>("added");
-    const QString a = QStringLiteral("empty:P3@3,20:2@7,23");
-    const QString aMoved = QStringLiteral("empty:P3@3,28:2@7,31");
-    const QString b = QStringLiteral("empty:P2@5,20:4@9,23");
-    QTest::newRow("none") << QStringList() << QStringList() << false << QString() << QStringList();
-    QTest::newRow("kept") << QStringList{a, b} << QStringList{a} << false << QString() << QStringList();
-    QTest::newRow("one new") << QStringList{a} << QStringList{a, b} << false << QString() << QStringList{b};
-    QTest::newRow("moved, by place: new") << QStringList{a} << QStringList{aMoved} << false << QString()
-                                          << QStringList{aMoved};
-    QTest::newRow("moved, by kind: the same") << QStringList{a} << QStringList{aMoved} << true << QString()
-                                              << QStringList();
-    QTest::newRow("by kind, one more of it") << QStringList{a} << QStringList{a, aMoved} << true << QString()
-                                             << QStringList{aMoved};
-    QTest::newRow("by kind, another kind") << QStringList{a} << QStringList{b} << true << QString()
-                                           << QStringList{b};
+    QTest::addColumn<QFreeFaults>("added");
+    // A clamp at (3, 20) whose guide's place is empty, a guide at (5, 20)
+    // whose opening clamp's place is.
+    auto clampFault = [](QPoint at, QPoint named) {
+        return faultOf(QFreeFault::Empty, false, kClamp, at, QNamedPlaces::Link, false, kGuide, named);
+    };
+    auto guideFault = [](QPoint at, QPoint named) {
+        return faultOf(QFreeFault::Empty, false, kGuide, at, QNamedPlaces::ClampOpen, false, kClamp, named);
+    };
+    const QFreeFault a = clampFault(QPoint(3, 20), QPoint(7, 23));
+    const QFreeFault aMoved = clampFault(QPoint(3, 28), QPoint(7, 31));
+    const QFreeFault b = guideFault(QPoint(5, 20), QPoint(9, 23));
+    auto step = [](int s) {
+        QFreeFault f;
+        f.rule = QFreeFault::Outside;
+        f.family = QFreeFault::Step;
+        f.type = 2;
+        f.step = s;
+        return f;
+    };
+    typedef QFreeFaults L;
+    QTest::newRow("none") << L() << L() << false << QString() << L();
+    QTest::newRow("kept") << L{a, b} << L{a} << false << QString() << L();
+    QTest::newRow("one new") << L{a} << L{a, b} << false << QString() << L{b};
+    QTest::newRow("moved, by place: new") << L{a} << L{aMoved} << false << QString() << L{aMoved};
+    QTest::newRow("moved, by kind: the same") << L{a} << L{aMoved} << true << QString() << L();
+    QTest::newRow("by kind, one more of it") << L{a} << L{a, aMoved} << true << QString() << L{aMoved};
+    QTest::newRow("by kind, another kind") << L{a} << L{b} << true << QString() << L{b};
+    // What the text says beyond the value is not compared.
+    QFreeFault aOtherNumber = a;
+    aOtherNumber.guide = 7;
+    aOtherNumber.number = 4;
+    QTest::newRow("the same value, another number in its text")
+        << L{a} << L{aOtherNumber} << false << QString() << L();
     // A carry's map (eight lines up) puts the clamp at (3, 20) at (3, 28);
     // the guide at (5, 20) it does not place: the elaboration regenerates it.
-    const QString aElsewhere = QStringLiteral("empty:P3@4,40:2@7,23");
-    const QString bElsewhere = QStringLiteral("empty:P2@6,28:4@9,31");
+    const QFreeFault aElsewhere = clampFault(QPoint(4, 40), QPoint(7, 23));
+    const QFreeFault bElsewhere = guideFault(QPoint(6, 28), QPoint(9, 31));
     QTest::newRow("carry, where the map puts it: the same")
-        << QStringList{a} << QStringList{aMoved} << false << QStringLiteral("carry") << QStringList();
+        << L{a} << L{aMoved} << false << QStringLiteral("carry") << L();
     QTest::newRow("carry, one lost and one of its kind at an unmapped place: new")
-        << QStringList{a} << QStringList{aElsewhere} << false << QStringLiteral("carry") << QStringList{aElsewhere};
-    QTest::newRow("the same, by kind: passed")
-        << QStringList{a} << QStringList{aElsewhere} << true << QString() << QStringList();
+        << L{a} << L{aElsewhere} << false << QStringLiteral("carry") << L{aElsewhere};
+    QTest::newRow("the same, by kind: passed") << L{a} << L{aElsewhere} << true << QString() << L();
     QTest::newRow("carry, one more where the map puts it: new")
-        << QStringList{a} << QStringList{aMoved, aElsewhere} << false << QStringLiteral("carry")
-        << QStringList{aElsewhere};
+        << L{a} << L{aMoved, aElsewhere} << false << QStringLiteral("carry") << L{aElsewhere};
     QTest::newRow("carry, a regenerated command's, by kind: the same")
-        << QStringList{b} << QStringList{bElsewhere} << false << QStringLiteral("carry") << QStringList();
+        << L{b} << L{bElsewhere} << false << QStringLiteral("carry") << L();
     QTest::newRow("carry, a regenerated command's, another kind: new")
-        << QStringList{b} << QStringList{aElsewhere} << false << QStringLiteral("carry") << QStringList{aElsewhere};
+        << L{b} << L{aElsewhere} << false << QStringLiteral("carry") << L{aElsewhere};
     QTest::newRow("carry, a step past the last where the map puts it: the same")
-        << QStringList{QStringLiteral("step:2@7")} << QStringList{QStringLiteral("step:2@8")} << false
-        << QStringLiteral("carry") << QStringList();
+        << L{step(7)} << L{step(8)} << false << QStringLiteral("carry") << L();
     // A move of the clamp at (3, 20) two needles on.
-    const QString aShifted = QStringLiteral("empty:P3@5,20:2@7,23");
+    const QFreeFault aShifted = clampFault(QPoint(5, 20), QPoint(7, 23));
     QTest::newRow("move, the fault where its command went: the same")
-        << QStringList{a, b} << QStringList{aShifted, b} << false << QStringLiteral("move") << QStringList();
+        << L{a, b} << L{aShifted, b} << false << QStringLiteral("move") << L();
     QTest::newRow("move, the fault left where its command was: new")
-        << QStringList{a} << QStringList{a} << false << QStringLiteral("move") << QStringList{a};
+        << L{a} << L{a} << false << QStringLiteral("move") << L{a};
 }
 
 void TstNamedPlaces::guardFindsNewFaults()
 {
-    QFETCH(QStringList, before);
-    QFETCH(QStringList, after);
+    QFETCH(QFreeFaults, before);
+    QFETCH(QFreeFaults, after);
     QFETCH(bool, byKind);
     QFETCH(QString, map);
-    QFETCH(QStringList, added);
+    QFETCH(QFreeFaults, added);
     if (map.isEmpty()) {
-        QCOMPARE(QFreeCommandGuard::newFaults(before, after, after, byKind), added);
+        QCOMPARE(QFreeFault::describe(QFreeCommandGuard::newFaults(before, after, byKind)),
+                 QFreeFault::describe(added));
         return;
     }
     QFreeFaultMap m;
@@ -573,7 +875,7 @@ void TstNamedPlaces::guardFindsNewFaults()
     } else {
         m = QFreeFaultMap::moves({{false, kClamp, QPoint(3, 20), QPoint(5, 20)}});
     }
-    QCOMPARE(m.newFaults(before, after, after), added);
+    QCOMPARE(QFreeFault::describe(m.newFaults(before, after)), QFreeFault::describe(added));
 }
 
 void TstNamedPlaces::checkKeepsToTheDrawing_data()
@@ -612,18 +914,13 @@ void TstNamedPlaces::checkKeepsToTheDrawing()
     QVERIFY(d);
     d->needle = at.x();
     d->line = at.y();
-    const QList<QAutEngine::FreeFault> faults = QAutEngine::freeCommandFaultList(set, size, nullptr);
+    const QFreeFaults faults = QAutEngine::freeCommandFaultList(set, size, nullptr);
     if (!outside) {
-        QCOMPARE(QAutEngine::faultKeys(faults), QStringList());
+        QCOMPARE(QFreeFault::describe(faults), QStringList());
         return;
     }
-    QCOMPARE(faults.size(), 1);
-    QCOMPARE(faults.first().key, QStringLiteral("outside:%1%2@%3,%4")
-                                     .arg(feeder ? QLatin1Char('F') : QLatin1Char('P'))
-                                     .arg(type)
-                                     .arg(at.x())
-                                     .arg(at.y()));
-    QVERIFY2(faults.first().text.contains(QStringLiteral("fuori dal disegno")), qPrintable(faults.first().text));
+    QCOMPARE(QFreeFault::describe(faults), QStringList{faultOf(QFreeFault::Outside, feeder, type, at).describe()});
+    QVERIFY2(faults.first().text().contains(QStringLiteral("fuori dal disegno")), qPrintable(faults.first().text()));
 }
 
 QTEST_MAIN(TstNamedPlaces)

@@ -327,7 +327,7 @@ void TstProjectFileRules::beyondElaboratedSizeIsWhatTheTrimDrops_data()
     QTest::addColumn<QString>("what");
     QTest::addColumn<int>("beyond"); // 0 on the last line or step, 1 just beyond
     for (const char *where : {"project", "free"})
-        for (const char *what : {"point", "step", "strip", "all"})
+        for (const char *what : {"point", "feeder", "step", "strip", "all"})
             for (int beyond : {0, 1})
                 QTest::addRow("%s %s %s", where, what, beyond ? "beyond" : "on the last")
                     << QString::fromLatin1(where) << QString::fromLatin1(what) << beyond;
@@ -372,6 +372,8 @@ void TstProjectFileRules::beyondElaboratedSizeIsWhatTheTrimDrops()
     };
     if (!where.isEmpty() && (what == QLatin1String("point") || all))
         c->insertCommandPoint(1, 7, lines - 1 + beyond, edit(new QCommandDevice()));
+    if (!where.isEmpty() && (what == QLatin1String("feeder") || all))
+        c->insertCommandFeeder(1, 9, lines - 1 + beyond, edit(new QCommandDevice()));
     if (!where.isEmpty() && (what == QLatin1String("step") || all))
         c->insertCommandStep(3, steps - 1 + beyond, edit(new QCommandDevice()));
     if (!where.isEmpty() && (what == QLatin1String("strip") || all))
@@ -393,6 +395,8 @@ void TstProjectFileRules::beyondElaboratedSizeIsWhatTheTrimDrops()
     if (flag && beyond) {
         if (what == QLatin1String("point") || all)
             expected << QVector<int>{1, 1, 7, lines, 1, past};
+        if (what == QLatin1String("feeder") || all)
+            expected << QVector<int>{6, 1, 9, lines, 1, past};
         if (what == QLatin1String("step") || all)
             expected << QVector<int>{3, 3, -1, steps, 1, past};
         if (what == QLatin1String("strip") || all)

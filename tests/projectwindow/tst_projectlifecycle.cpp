@@ -739,18 +739,25 @@ void TstProjectLifeCycle::failedWriteKeepsTheProject()
 void TstProjectLifeCycle::trimmedPointsAreNamedNoMore_data()
 {
     QTest::addColumn<bool>("free"); // the free-mode data's commands, else the project's
-    QTest::newRow("the project's commands") << false;
-    QTest::newRow("free-mode commands") << true;
+    QTest::addColumn<bool>("exit"); // a guide past the last line with its feeder exit there
+    QTest::newRow("the project's commands") << false << false;
+    QTest::newRow("free-mode commands") << true << false;
+    QTest::newRow("the project's commands, a guide's feeder exit past the last line") << false << true;
+    QTest::newRow("free-mode commands, a guide's feeder exit past the last line") << true << true;
 }
 
 // A save that trims the commands to the elaborated lines takes away the
 // points past the last one: a yarn guide on the last line whose clamps
 // stand past it, and a cam whose partner does, name them no more in the
-// file written; the guide and the cam stay.
+// file written; the guide and the cam stay. A guide past the last line
+// goes with its feeder exit: no command of the file stands past the last
+// line.
 void TstProjectLifeCycle::trimmedPointsAreNamedNoMore()
 {
     QFETCH(bool, free);
-    const QString path = m_dir.filePath(QStringLiteral("trim/%1.orv").arg(free ? "Free" : "Project"));
+    QFETCH(bool, exit);
+    const QString path =
+        m_dir.filePath(QStringLiteral("trim/%1%2.orv").arg(free ? "Free" : "Project", exit ? "Exit" : ""));
     std::unique_ptr<QProjectChildWindow> w(savedProject(path));
     QVERIFY(w);
     QProjectDoc *project = w->projectDoc();
@@ -782,6 +789,22 @@ void TstProjectLifeCycle::trimmedPointsAreNamedNoMore()
     cam->linkNeedle = partner->linkNeedle = 11;
     cam->linkLine = last + 1;
     partner->linkLine = last;
+    if (exit) {
+        QCommandDevice *late = put(2, 13, last + 1);
+        late->number = 1;
+        late->setPointAliExi(13, last + 1);
+        auto *feeder = new QCommandDevice;
+        feeder->cmdKind = QCommandDevice::KindFeeder;
+        feeder->type = 1;
+        feeder->needle = 13;
+        feeder->line = last + 1;
+        feeder->userFlag = free ? 2 : 1;
+        feeder->change = free ? 1 : 0;
+        feeder->masterNumber = 1;
+        feeder->masterNeedle = 13;
+        feeder->masterLine = last + 1;
+        set.insertCommandFeeder(1, 13, last + 1, feeder);
+    }
     // An article-build step: the commands stay confirmed.
     w->setModified(true, QProjectChildWindow::eModBuildArt);
     QVERIFY(project->hasProjectCommandConfirmed());
@@ -794,6 +817,15 @@ void TstProjectLifeCycle::trimmedPointsAreNamedNoMore()
     QVERIFY(saved.hasCommandPoint(1, 11, last));
     QVERIFY(!saved.hasCommandPoint(3, 7, last + 1));
     QVERIFY(!saved.hasCommandPoint(1, 11, last + 1));
+    for (bool feeder : {false, true})
+        for (int type : feeder ? saved.listCommandFeedersId() : saved.listCommandPointsId())
+            for (const QCommand::LineNeedle &p : feeder ? saved.listCommandFeeder(type) : saved.listCommandPoint(type))
+                QVERIFY2(p.first <= last, qPrintable(QStringLiteral("%1 %2 at needle %3, line %4 past the last, %5")
+                                                         .arg(feeder ? "feeder" : "point")
+                                                         .arg(type)
+                                                         .arg(p.second)
+                                                         .arg(p.first)
+                                                         .arg(last)));
     QCOMPARE(testsupport::badLinks(saved), badBefore);
     project->deleteProjArch();
 }

@@ -638,7 +638,7 @@ bool FreeModeSequence::prepareFaultFixture()
     }
     QProjectDoc probe(*w->projectDoc());
     probe.setFreeCmdMode(false);
-    if (QFreeCommandGuard::faultKeys(probe).size() < 4) {
+    if (QFreeCommandGuard::faults(probe).size() < 4) {
         m_error = QStringLiteral("the faults planted in the fixture are not found by the check");
         return false;
     }
@@ -991,8 +991,7 @@ struct FreeModeSequence::Before
     int E = 0; // elaborated lines
     int T = 0; // elaborated steps
     int F = 1; // feeds
-    QStringList faults0;
-    QStringList faultKeys0;
+    QFreeFaults faults0;
     QStringList bad0;
     FreeState state0;
     FreeState committed0;
@@ -1123,13 +1122,11 @@ bool FreeModeSequence::step(Bytes &in)
     const QCommand &C = *work()->refCommands();
 
     // What holds before.
-    before.faults0 = QAutEngine::freeCommandFaults(*work());
-    before.faultKeys0 = QFreeCommandGuard::faultKeys(*work());
+    before.faults0 = QAutEngine::freeCommandFaultList(*work());
     before.bad0 = badLinks(*work()->refCommands());
     before.state0 = FreeState::ofWork(*work());
     before.committed0 = FreeState::ofCommitted(*project()->refFreeMode());
-    const QStringList &faults0 = before.faults0;
-    const QStringList &faultKeys0 = before.faultKeys0;
+    const QFreeFaults &faults0 = before.faults0;
     const QStringList &bad0 = before.bad0;
     const FreeState &state0 = before.state0;
     const FreeState &committed0 = before.committed0;
@@ -1856,7 +1853,7 @@ bool FreeModeSequence::step(Bytes &in)
         }
     }
     // The check holds relative to before.
-    const QStringList faults1 = QAutEngine::freeCommandFaults(*work());
+    const QFreeFaults faults1 = QAutEngine::freeCommandFaultList(*work());
     const QStringList bad1 = badLinks(*work()->refCommands());
     if (entered) {
         Q_UNUSED(faults1);
@@ -1865,23 +1862,18 @@ bool FreeModeSequence::step(Bytes &in)
         // its command (as this driver finds each edit's counterpart); the
         // faults of the commands the elaboration regenerates count by kind
         // (what is wrong, the command's family and type, the field).
-        QStringList texts1;
-        const QStringList keys1 = QFreeCommandGuard::faultKeys(*work(), &texts1);
-        const QStringList nk = m_carryFaults ? m_carryFaults->newFaults(faultKeys0, keys1, texts1)
-                                             : QFreeCommandGuard::newFaults(faultKeys0, keys1, texts1, true);
+        const QFreeFaults nk = m_carryFaults ? m_carryFaults->newFaults(faults0, faults1)
+                                             : QFreeCommandGuard::newFaults(faults0, faults1, true);
         if (!nk.isEmpty())
-            return fail(QStringLiteral("new faults: ") + nk.join(QStringLiteral("; ")));
+            return fail(QStringLiteral("new faults: ") + QAutEngine::faultTexts(nk).join(QStringLiteral("; ")));
         if (bad1.size() > bad0.size())
             return fail(QStringLiteral("new bad links: ") + bad1.join(QStringLiteral("; ")));
     } else {
         // Each fault after is one of before, where its command and the
         // places it names went by the operation's moves.
-        Q_UNUSED(faults0);
-        QStringList texts1;
-        const QStringList keys1 = QFreeCommandGuard::faultKeys(*work(), &texts1);
-        const QStringList nk = QFreeFaultMap::moves(m_opMoves).newFaults(faultKeys0, keys1, texts1);
+        const QFreeFaults nk = QFreeFaultMap::moves(m_opMoves).newFaults(faults0, faults1);
         if (!nk.isEmpty())
-            return fail(QStringLiteral("new faults: ") + nk.join(QStringLiteral("; ")));
+            return fail(QStringLiteral("new faults: ") + QAutEngine::faultTexts(nk).join(QStringLiteral("; ")));
         const QSet<QString> nb = QSet<QString>(bad1.begin(), bad1.end()) - QSet<QString>(bad0.begin(), bad0.end());
         if (!nb.isEmpty())
             return fail(QStringLiteral("new bad links: ") + listed(nb) + QStringLiteral("\nbad links before: ")

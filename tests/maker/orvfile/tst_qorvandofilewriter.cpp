@@ -2,7 +2,9 @@
 // as a working copy, and a failure comes back as a reason naming the file;
 // a scratch file of a new name is written in place, and a failure leaves
 // nothing under the name; a link at the name is replaced, not written
-// through, but for the link a project was opened through.
+// through, but for the link a project was opened through; the folder it
+// lies in is opened once, and one swapped for a link afterwards receives
+// nothing, nor does the folder the link leads to.
 #include <QtTest>
 
 #include "../orvcom/fulldisk.h"
@@ -41,6 +43,8 @@ private slots:
     void moveIntoReplacesByTheSameRules();
     void longestNamesAreReplaced_data();
     void longestNamesAreReplaced();
+    void folderSwappedForALinkOnceOpened_data();
+    void folderSwappedForALinkOnceOpened();
 
 private:
     QTemporaryDir m_dir;
@@ -621,6 +625,92 @@ void TstFileWriter::longestNamesAreReplaced()
     QStringList left = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
     left.removeAll(QStringLiteral("pronto"));
     QCOMPARE(left, QStringList{name});
+}
+
+void TstFileWriter::folderSwappedForALinkOnceOpened_data()
+{
+    QTest::addColumn<QString>("how"); // write, moveInto, linkInto, copy, handed in
+    QTest::addColumn<Writer::Sync>("sync");
+    QTest::addColumn<bool>("existing"); // the name holds a file already
+    QTest::newRow("write, durable, a file replaced") << "write" << Writer::Durable << true;
+    QTest::newRow("write, working copy, a file replaced") << "write" << Writer::WorkingCopy << true;
+    QTest::newRow("write, scratch, a new name") << "write" << Writer::Scratch << false;
+    QTest::newRow("write, scratch, a name taken") << "write" << Writer::Scratch << true;
+    QTest::newRow("moveInto") << "moveInto" << Writer::Durable << true;
+    QTest::newRow("linkInto") << "linkInto" << Writer::Durable << true;
+    QTest::newRow("copy") << "copy" << Writer::WorkingCopy << false;
+    // The folder opened by the caller long before (a project's lock).
+    QTest::newRow("write into a folder opened before") << "handed in" << Writer::Durable << true;
+}
+
+// The folder of the name exchanged for a link to a folder of the user's,
+// which holds a file of the same name, right after the writer opened it and
+// before it made anything there: the new file is made, written and put in
+// place in the folder opened (now under another name), and the user's
+// folder keeps its files, bytes and names; nothing is left beside.
+void TstFileWriter::folderSwappedForALinkOnceOpened()
+{
+#ifdef Q_OS_UNIX
+    QFETCH(QString, how);
+    QFETCH(Writer::Sync, sync);
+    QFETCH(bool, existing);
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(QStringLiteral("cartella"));
+    const QString moved = dir.filePath(QStringLiteral("cartella-spostata"));
+    const QString user = dir.filePath(QStringLiteral("utente"));
+    QVERIFY(QDir().mkpath(folder) && QDir().mkpath(user));
+    const QString name = folder + QStringLiteral("/nome.bin");
+    QVERIFY(put(user + QStringLiteral("/nome.bin"), "the user's file"));
+    QVERIFY(put(user + QStringLiteral("/lettera.txt"), "the user's letter"));
+    if (existing)
+        QVERIFY(put(name, "vecchio"));
+    const auto all = QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot;
+    const QStringList userBefore = QDir(user).entryList(all);
+    bool swapped = false;
+    const auto swap = [&] {
+        swapped = QFile::rename(folder, moved) && QFile::link(user, folder);
+    };
+    const auto noHook = qScopeGuard([] { Writer::setFolderOpenedHook({}); });
+    Writer::setFolderOpenedHook([&](const QString &opened) {
+        if (opened == folder)
+            swap();
+    });
+
+    const QByteArray bytes("nuovo");
+    QString error;
+    if (how == QLatin1String("write")) {
+        error = Writer::write(name, bytes, sync);
+    } else if (how == QLatin1String("moveInto")) {
+        const QString source = dir.filePath(QStringLiteral("pronto.tmp"));
+        QVERIFY(put(source, bytes));
+        error = Writer::moveInto(source, name, sync);
+    } else if (how == QLatin1String("linkInto")) {
+        const QString source = dir.filePath(QStringLiteral("pronto.tmp"));
+        QVERIFY(put(source, bytes));
+        error = Writer::linkInto(source, name, sync);
+    } else if (how == QLatin1String("copy")) {
+        QBuffer source;
+        source.setData(bytes);
+        QVERIFY(source.open(QIODevice::ReadOnly));
+        error = Writer::copy(source, name, sync);
+    } else {
+        const Writer::Folder opened = Writer::Folder::of(name);
+        QVERIFY(opened.isOpen());
+        swap();
+        error = Writer::write(
+            name, [&bytes](QIODevice &d) { return d.write(bytes) == bytes.size(); }, {}, sync, nullptr,
+            Writer::OpenedLink(), opened);
+    }
+    QVERIFY(swapped);
+    QCOMPARE(error, QString());
+    QCOMPARE(QDir(user).entryList(all), userBefore);
+    QCOMPARE(readAll(user + QStringLiteral("/nome.bin")), QByteArray("the user's file"));
+    QCOMPARE(readAll(user + QStringLiteral("/lettera.txt")), QByteArray("the user's letter"));
+    QCOMPARE(QDir(moved).entryList(all), QStringList{QStringLiteral("nome.bin")});
+    QCOMPARE(readAll(moved + QStringLiteral("/nome.bin")), bytes);
+#else
+    QSKIP("folder descriptors are a Unix matter here");
+#endif
 }
 
 QTEST_GUILESS_MAIN(TstFileWriter)
