@@ -3,6 +3,7 @@
 #include "support/commandlinks.h"
 #include "support/demomachine.h"
 #include "support/freemodestate.h"
+#include "support/projectsreadonce.h"
 
 #include "auxplanes/qprojectcreatesizefreecmd.h"
 #include "commands/qprojectfreemodemanager.h"
@@ -33,6 +34,7 @@
 #include "auxplanes/qrankshift.h"
 #include "tools.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -42,6 +44,7 @@
 #include <QMainWindow>
 #include <QMetaObject>
 #include <QSet>
+#include <QSettings>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -277,8 +280,53 @@ struct FreeModeSequence::Bytes
     }
 };
 
-FreeModeSequence::FreeModeSequence(Pace pace)
-    : m_pace(pace)
+struct FreeModeSequence::Start
+{
+    QProjectDoc project;
+    QProjectDoc work;
+};
+
+namespace {
+// The program's settings (QOrvandoRegistry's two stores), which a window
+// writes as it works (folders, recent files): put back for each sequence
+// as they were when the fixture was made.
+const char *const kSettingsOrg = "Tavesi S.p.A.";
+const char *const kSettingsApps[] = {"Orvando", "OrvandoEnv"};
+
+QList<QMap<QString, QVariant>> settingsNow()
+{
+    QList<QMap<QString, QVariant>> out;
+    for (const char *app : kSettingsApps) {
+        QSettings s(QSettings::NativeFormat, QSettings::UserScope, QLatin1String(kSettingsOrg), QLatin1String(app));
+        QMap<QString, QVariant> values;
+        for (const QString &key : s.allKeys())
+            values.insert(key, s.value(key));
+        out << values;
+    }
+    return out;
+}
+
+bool putSettingsBack(const QList<QMap<QString, QVariant>> &kept)
+{
+    if (settingsNow() == kept)
+        return true;
+    int i = 0;
+    for (const char *app : kSettingsApps) {
+        QSettings s(QSettings::NativeFormat, QSettings::UserScope, QLatin1String(kSettingsOrg), QLatin1String(app));
+        s.clear();
+        const QMap<QString, QVariant> &values = kept.value(i++);
+        for (auto it = values.cbegin(); it != values.cend(); ++it)
+            s.setValue(it.key(), it.value());
+        s.sync();
+        if (s.status() != QSettings::NoError)
+            return false;
+    }
+    return settingsNow() == kept;
+}
+} // namespace
+
+FreeModeSequence::FreeModeSequence(Pace pace, Opening opening)
+    : m_pace(pace), m_opening(opening)
 {
     m_dir.reset(new QTemporaryDir);
     if (!m_dir->isValid()) {
@@ -291,11 +339,13 @@ FreeModeSequence::FreeModeSequence(Pace pace)
         return;
     if (!prepareFixture() && m_error.isEmpty())
         m_error = QStringLiteral("the project could not be made");
+    m_settings = settingsNow();
 }
 
 FreeModeSequence::~FreeModeSequence()
 {
     m_pMain.reset();
+    m_scene.reset();
     clearHooks();
 }
 
@@ -321,9 +371,10 @@ QProjectDoc *FreeModeSequence::project() const
 // each sequence opens afresh.
 bool FreeModeSequence::prepareFixture()
 {
+    m_scene.reset(new QGraphicsScene);
     m_pMain.reset(new QMainWindow());
     m_pMain->resize(1000, 700);
-    m_w = hostedProjectWindow(m_pMain.get(), &m_scene);
+    m_w = hostedProjectWindow(m_pMain.get(), m_scene.get());
     if (!m_w->loadFile(machinePath() + QStringLiteral("/Projects/LIN7-8-4/28-GG/13-DIAM/DEMO-Rombi.orv"))) {
         m_error = QStringLiteral("the demo project does not open");
         return false;
@@ -343,18 +394,42 @@ bool FreeModeSequence::prepareFixture()
         return false;
     m_pMain.reset();
     m_w = nullptr;
+    return keepFixture(m_fixture);
+}
+
+// Reading the fixture's file was most of a short sequence's time under the
+// sanitizers (its commands a field at a time through the inflater, every
+// comparison traced for the fuzzer): the file is read once, and each
+// sequence's new window is handed a copy of what that read gave, for the
+// copy the sequence opens (the same bytes). The window, its views and all
+// it builds from the project are still made afresh for each sequence, and
+// sameStart() holds each sequence's start to the first one's.
+bool FreeModeSequence::keepFixture(const QString &fixture)
+{
+    if (m_opening != FixtureReadOnce)
+        return true;
+    if (!m_reads)
+        m_reads.reset(new ProjectsReadOnce);
+    if (!m_reads->keep(fixture)) {
+        m_error = QStringLiteral("the fixture %1 cannot be read").arg(fixture);
+        return false;
+    }
     return true;
 }
 
-bool FreeModeSequence::open()
+bool FreeModeSequence::open(const QString &fixture)
 {
+    m_pMain.reset();
+    if (!putSettingsBack(m_settings))
+        return fail(QStringLiteral("the program's settings cannot be put back"));
+    m_scene.reset(new QGraphicsScene);
     m_pMain.reset(new QMainWindow());
     m_pMain->resize(1000, 700);
-    m_w = hostedProjectWindow(m_pMain.get(), &m_scene);
+    m_w = hostedProjectWindow(m_pMain.get(), m_scene.get());
     // A copy of its own, which the save writes.
     m_file = m_dir->filePath(QStringLiteral("progetto.orv"));
     QFile::remove(m_file);
-    const bool loaded = QFile::copy(m_fixture, m_file) && m_w->loadFile(m_file);
+    const bool loaded = QFile::copy(fixture, m_file) && m_w->loadFile(m_file);
     if (!loaded)
         return fail(QStringLiteral("the fixture does not open"));
     const QString archive = m_dir->filePath(QStringLiteral("archivio"));
@@ -368,7 +443,7 @@ bool FreeModeSequence::open()
     if (!m_w->commitFreeMode())
         return fail(QStringLiteral("free-command mode's OK refuses the fixture: ")
                     + QAutEngine::freeCommandFaults(*work()).join(QStringLiteral("; ")));
-    return true;
+    return sameStart(fixture);
 }
 
 bool FreeModeSequence::fail(const QString &why)
@@ -388,10 +463,16 @@ bool FreeModeSequence::play(const QByteArray &bytes, QString *failure)
     m_importFirst = m_importLast = -1;
     m_importLines.clear();
     m_readBackDue = false;
+    // What the editors enter, as before the first sequence: no sequence
+    // plays with what the one before left there.
+    g_offset = 2;
+    g_guideClamp = 2;
+    g_guideFeeder = 0;
+    g_said.clear();
     bool ok = m_error.isEmpty() ? true : fail(m_error);
     if (ok) {
         setHooks();
-        ok = open();
+        ok = open(m_fixture);
         Bytes in{bytes};
         for (int n = 0; ok && n < kMaxOps && !in.done(); ++n)
             ok = step(in);
@@ -403,6 +484,8 @@ bool FreeModeSequence::play(const QByteArray &bytes, QString *failure)
         clearHooks();
     }
     m_pMain.reset();
+    m_scene.reset();
+    QCoreApplication::sendPostedEvents();
     m_w = nullptr;
     if (!ok && failure)
         *failure = m_failure + QStringLiteral("\nafter:\n  ") + m_log.join(QStringLiteral("\n  "));
@@ -527,6 +610,25 @@ QString listDiff(const QStringList &expected, const QStringList &is)
 }
 
 } // namespace
+
+// Each sequence on a fixture starts from the state the first one started
+// from: the project and its work copy whole, field by field.
+bool FreeModeSequence::sameStart(const QString &fixture)
+{
+    std::shared_ptr<Start> &start = m_starts[fixture];
+    if (!start) {
+        start = std::make_shared<Start>();
+        start->project = *project();
+        start->work = *work();
+        return true;
+    }
+    if (!(*project() == start->project) || !(*work() == start->work)) {
+        const QString differs = sameState(FreeState::ofWork(start->work), FreeState::ofWork(*work()));
+        return fail(QStringLiteral("the sequence does not start from the state the first one on %1 started from%2")
+                        .arg(fixture, differs.isEmpty() ? QString() : QStringLiteral(":\n  ") + differs));
+    }
+    return true;
+}
 
 bool FreeModeSequence::readBack(const QString &file)
 {

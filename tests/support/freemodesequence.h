@@ -18,9 +18,12 @@
 
 #include <QByteArray>
 #include <QGraphicsScene>
+#include <QHash>
+#include <QMap>
 #include <QString>
 #include <QSet>
 #include <QStringList>
+#include <QVariant>
 
 #include <memory>
 
@@ -31,6 +34,8 @@ class QTemporaryDir;
 
 namespace testsupport {
 
+class ProjectsReadOnce;
+
 class FreeModeSequence
 {
 public:
@@ -40,7 +45,13 @@ public:
     // table, which keeps its time).
     enum Pace { EveryOperation, SequenceEnd };
 
-    explicit FreeModeSequence(Pace pace = EveryOperation);
+    // How each sequence gets its fresh copy of the project: the fixture's
+    // file read once and its project handed to each sequence's new window
+    // (ProjectsReadOnce), or read from the file for each sequence (the
+    // reference the benchmark measures the first against).
+    enum Opening { FixtureReadOnce, FixtureReadEachTime };
+
+    explicit FreeModeSequence(Pace pace = EveryOperation, Opening opening = FixtureReadOnce);
     ~FreeModeSequence();
 
     // Plays the operations `bytes` choose on a fresh copy of the project.
@@ -54,8 +65,14 @@ public:
 
 private:
     struct Bytes;
+    struct Start;
     bool prepareFixture();
-    bool open();
+    // The fixture file `fixture` kept for the sequences that start on it.
+    bool keepFixture(const QString &fixture);
+    // A fresh copy of `fixture` in a new window, free-command mode entered
+    // and confirmed: every sequence starts from the same state.
+    bool open(const QString &fixture);
+    bool sameStart(const QString &fixture);
     bool step(Bytes &in);
     bool fail(const QString &why);
     // Saves the project and reads the file back: it holds the committed data.
@@ -76,12 +93,18 @@ private:
     QProjectDoc *project() const;
 
     Pace m_pace = EveryOperation;
+    Opening m_opening = FixtureReadOnce;
+    std::unique_ptr<ProjectsReadOnce> m_reads;
+    // The state each fixture's sequences start from, as the first found it.
+    QHash<QString, std::shared_ptr<Start>> m_starts;
+    // The program's settings when the fixtures were made.
+    QList<QMap<QString, QVariant>> m_settings;
     // The committed data changed since they were last read back.
     bool m_readBackDue = false;
     int m_derived = 0;
     std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<QGraphicsScene> m_scene;
     std::unique_ptr<QMainWindow> m_pMain;
-    QGraphicsScene m_scene;
     QProjectChildWindow *m_w = nullptr;
     QString m_fixture;
     QString m_file; // the copy a sequence opens and saves
