@@ -668,8 +668,10 @@ void QOrvandoMainWindow::cleanProjectArchive()
     const QString archive = machine + QOrvandoCom::projectArchFolder();
     QFolderHandle root = QFolderHandle::open(archive, true);
     if (!root.isOpen()) {
-        if (root.error() == ENOENT)
+        if (root.error() == ENOENT) {
+            // file-act: the archive root itself, the start of every walk below it
             QDir().mkpath(archive);
+        }
         return;
     }
     // An archive folder that is a link out of the machine folder is left
@@ -755,15 +757,21 @@ void QOrvandoMainWindow::cleanDeviceDrawingFolders()
 void QOrvandoMainWindow::emptyFolder(const QString &folder)
 {
     // An empty path would be the working folder; nothing outside the
-    // machine folder is ever emptied.
-    if (folder.isEmpty())
+    // machine folder is ever emptied, nor the machine folder itself.
+    const QString machine = QOrvandoRegistry::machinePath();
+    const QString below = QFolderHandle::relativeBeneath(machine, folder);
+    if (folder.isEmpty() || below.isEmpty())
         return;
-    // Opened once without following a link, judged and emptied through that
-    // descriptor: a folder judged by its name and emptied by path lost the
-    // files of the folder a link swapped in meanwhile leads to. A missing
-    // folder is not created.
-    const QFolderHandle dir = QFolderHandle::open(folder);
-    if (!dir.isOpen() || !dir.isInside(QOrvandoRegistry::machinePath()))
+    // Unlike emptying the folder found at the path, each level below the
+    // machine folder (itself opened as the user named it) is opened from
+    // the one above without following a link, and the folder is judged
+    // and emptied through that descriptor: a level on the way swapped for
+    // a link (Code for one to a user's folder holding Dis and Cod) had the
+    // files of the folder it leads to removed. A level that is a link is
+    // left alone, as a folder that is one is; a missing folder is not
+    // created.
+    const QFolderHandle dir = QFolderHandle::openBeneath(machine, folder);
+    if (!dir.isOpen())
         return;
     dir.removeFiles();
 }

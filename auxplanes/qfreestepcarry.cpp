@@ -93,6 +93,13 @@ bool QFreeStepCarry::carrySteps()
         return c;
     };
 
+    // What the regeneration put in: the edits carried below take some of
+    // these places.
+    QSet<QPair<int, int>> regenerated;
+    for (int k : F.listCommandStepsId())
+        for (int s : F.listCommandStep(k))
+            regenerated.insert(qMakePair(k, s));
+
     for (int k : S.listCommandStepsId()) {
         const QList<int> steps = S.listCommandStep(k);
         for (int i = steps.size() - 1; i >= 0; --i) {
@@ -148,11 +155,18 @@ bool QFreeStepCarry::carrySteps()
             const int s2 = m_map.step(s);
             // After inserted or deleted ranks the deletion holds only where
             // the regeneration put the command again.
-            if (resize && !F.hasCommandStep(k, s2))
+            if (resize && !regenerated.contains(qMakePair(k, s2)))
                 continue;
             auto *copy = new QCommandDevice(*D.refCommandStep(k, s));
             m_target.deletedGenerated.insertCommandStep(k, s2, copy);
-            F.clearCommandStep(k, s2);
+            // A departure from clearing the step whatever stands there: a
+            // command the user put at the deleted one's step, carried above,
+            // was lost without a word. It stays; the deletion stays recorded
+            // (the report keeps its row, and its restore is refused while
+            // the user's command stands there).
+            const QCommandDevice *there = F.refCommandStep(k, s2);
+            if (!there || there->userFlag != 2)
+                F.clearCommandStep(k, s2);
             carried = true;
         }
     }
@@ -166,6 +180,11 @@ bool QFreeStepCarry::carryStrips()
     const bool resize = m_map.movesLines();
     QSet<QPair<int, int>> placed;
     bool carried = false;
+
+    QSet<QPair<int, int>> regenerated;
+    for (int id : F.listCommandStripsId())
+        for (int s : F.listCommandStrip(id))
+            regenerated.insert(qMakePair(id, s));
 
     for (int id : S.listCommandStripsId()) {
         const QList<int> steps = S.listCommandStrip(id);
@@ -214,11 +233,15 @@ bool QFreeStepCarry::carryStrips()
             if (m_map.stepDeleted(s))
                 continue;
             const int s2 = m_map.step(s);
-            if (resize && !hasStrip(F, id, s2))
+            if (resize && !regenerated.contains(qMakePair(id, s2)))
                 continue;
             copyStrip(D, id, s, m_target.deletedGenerated, s2);
-            // The two-argument form clears the stitch-motor strip too.
-            F.clearCommandStrip(id, s2);
+            // The user's strip put at the deleted one's step stays, as a
+            // step command does (above).
+            int flag = 0;
+            int change = 0;
+            if (!stripMarks(F, id, s2, flag, change) || flag != 2)
+                F.clearCommandStrip(id, s2); // the two-argument form clears the stitch-motor strip too
             carried = true;
         }
     }

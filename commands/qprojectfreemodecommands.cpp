@@ -329,6 +329,11 @@ QList<QPoint> QProjectFreeModeCommands::modifyCommandPoint(int type, QPoint posi
     auto edited = std::make_unique<QCommandDevice>(first);
     if (!execDeviceDialog(type, position, edited.get(), kModify))
         return {};
+    // The edited copy replaced the command whatever named it: a guide's
+    // clamp given the other side left the guide opening with a closing
+    // clamp, and free mode's OK refused the project.
+    if (refuseModify(type, position, first, *edited))
+        return {};
     if (first.userFlag != 2) {
         edited->change = 3;
         recordPoint(freeMode()->modifiedGenerated, type, position, first);
@@ -340,6 +345,87 @@ QList<QPoint> QProjectFreeModeCommands::modifyCommandPoint(int type, QPoint posi
     set->clearCommandPoint(type, position.x(), position.y());
     set->insertCommandPoint(type, position.x(), position.y(), edited.release());
     return {position};
+}
+
+namespace {
+// "ago 5, rango 3": a place as the user reads it.
+QString placeText(QPoint at)
+{
+    return QProjectFreeModeCommands::tr("ago %1, rango %2").arg(at.x() + 1).arg(at.y() + 1);
+}
+} // namespace
+
+bool QProjectFreeModeCommands::refuseModify(int type, QPoint position, const QCommandDevice &first,
+                                            const QCommandDevice &edited) const
+{
+    const QCommand *set = commands();
+    const QProjectGuiSetup *setup = guiSetup();
+    QString why;
+    if (type == kPointGuide) {
+        // The guide's clamps and exit are its number's: they name it by
+        // that number, and its deletion and moves look them up in the
+        // set-up by it. Under another number a later "Elimina" left them
+        // behind, or the set-up named an exit of another type.
+        if (edited.number != first.number)
+            for (const QNamedPlaces::Place &p : QNamedPlaces::of(first, false, kPointGuide, setup))
+                if (QNamedPlaces::isOwned(p.field) && QNamedPlaces::standsIn(*set, p)) {
+                    why = tr("La modifica non è stata fatta: il guidafilo %1 ha pinze o un'uscita alimentatore del "
+                             "suo numero. Per cambiarne il numero, eliminarlo e inserirlo di nuovo.")
+                              .arg(first.number);
+                    break;
+                }
+    } else if (type == kPointClamp || type == kPointMotor) {
+        const bool sideChanged = edited.side != first.side;
+        const bool numberChanged = type == kPointClamp && edited.number != first.number;
+        // Every guide naming the point: by the side of the field it opens
+        // or closes with (enters or leaves with), and by its set-up's clamp.
+        for (const auto &ln : set->listCommandPoint(kPointGuide)) {
+            if (!sideChanged && !numberChanged)
+                break;
+            const QCommandDevice *g = set->refCommandPoint(kPointGuide, ln.second, ln.first);
+            if (!g)
+                continue;
+            const QPoint guideAt(ln.second, ln.first);
+            for (const QNamedPlaces::Place &p : QNamedPlaces::of(*g, false, kPointGuide, setup)) {
+                if (p.feeder || p.type != type || QPoint(p.needle, p.line) != position)
+                    continue;
+                const int side = type == kPointClamp           ? QNamedPlaces::clampSide(p.field)
+                                 : p.field == QNamedPlaces::MotorEntry ? 1
+                                 : p.field == QNamedPlaces::MotorExit  ? 0
+                                                                        : -1;
+                if (side < 0)
+                    continue;
+                if (sideChanged && edited.side != side) {
+                    why = (type == kPointClamp
+                               ? tr("La modifica non è stata fatta: il guidafilo %1 (%2) usa questa pinza come %3.")
+                               : tr("La modifica non è stata fatta: il guidafilo %1 (%2) usa questo punto motore "
+                                    "come %3."))
+                              .arg(g->number)
+                              .arg(placeText(guideAt), QNamedPlaces::fieldName(p.field));
+                    break;
+                }
+                const int clamp = setup->getGuiPinza(g->feed, g->number);
+                if (numberChanged && edited.number != clamp) {
+                    why = clamp != 0 ? tr("La modifica non è stata fatta: il guidafilo %1 (%2) usa questa pinza, "
+                                          "e la sua caduta gli dà la pinza %3.")
+                                           .arg(g->number)
+                                           .arg(placeText(guideAt))
+                                           .arg(clamp)
+                                     : tr("La modifica non è stata fatta: il guidafilo %1 (%2) usa questa pinza, "
+                                          "e la sua caduta non gli dà una pinza.")
+                                           .arg(g->number)
+                                           .arg(placeText(guideAt));
+                    break;
+                }
+            }
+            if (!why.isEmpty())
+                break;
+        }
+    }
+    if (why.isEmpty())
+        return false;
+    QOrvandoPrompt::message(nullptr, QMessageBox::Warning, tr("Attenzione"), why);
+    return true;
 }
 
 QCmdChangePointList QProjectFreeModeCommands::deleteCommandPoint(int type, QPoint position)
@@ -493,8 +579,11 @@ QCmdChangePointList QProjectFreeModeCommands::movePoint(int type, QPoint positio
         return {};
     if (refusePlaceTaken(false, type, landing(position, offset), {position}))
         return {};
-    // A motor point the user modified is a generated one moved, too.
-    const bool record = command->userFlag != 2 || (type == kPointMotor && command->change == 3);
+    // A motor point the user modified is a generated one moved, too; so is
+    // a modified clamp (a departure: its move was not recorded, so its
+    // modify record stayed at a place another command could then take, and
+    // the report's restore put the record back over that command).
+    const bool record = command->userFlag != 2 || command->change == 3;
     const QCommandDevice copy = takeOut(false, type, position, removed);
     const QCommandDevice *slot = putShifted(false, type, position, copy, offset, record);
     const int needle = slot->needle;
@@ -594,7 +683,17 @@ QCmdChangePointList QProjectFreeModeCommands::insertGuideCommand(int type, QPoin
         QCommandDevice *guide = set->refCommandPoint(type, old);
         if (!guide || old == position)
             return {};
-        if (insertedInFreeMode(guide->userFlag, guide->change)) {
+        // A departure: an inserted guide that names a feeder command as its
+        // exit (an imported one; the import marks what it lays inserted)
+        // is moved as any other guide is, with its clamps and that feeder.
+        // Laid again from the set-up it lost the feeder, its number and
+        // values, without a word: the set-up makes no feeder command.
+        const int exitType = guiSetup()->hasGuiAlim(guide->feed, guide->number)
+                                 ? guiSetup()->getGuiAlimTipo(guide->feed, guide->number)
+                                 : 0;
+        const bool ownsFeeder = guide->hasPointAliExi() && exitType != 0
+                                && set->hasCommandFeeder(exitType, guide->getAgoAliExi(), guide->getLineAliExi());
+        if (insertedInFreeMode(guide->userFlag, guide->change) && !ownsFeeder) {
             const int number = guide->number;
             const int feed = guide->feed;
             const int value = guide->value;
@@ -608,6 +707,13 @@ QCmdChangePointList QProjectFreeModeCommands::insertGuideCommand(int type, QPoin
                 feederType = setup->getGuiAlimTipo(feed, number);
                 feederValue = setup->getGuiAlim(feed, number, feederType);
             }
+            // Judged before the old guide goes: a refused lay keeps it.
+            QList<QPoint> freed;
+            if (setup->hasGuiPinza(feed, number))
+                freed << QPoint(guide->getAgoPzAp(), guide->getLinePzAp())
+                      << QPoint(guide->getAgoPzCh(), guide->getLinePzCh());
+            if (!canLayGuide(number, side, clamp, feederType, feederValue, position, old, freed))
+                return {};
             removed = deleteGuidePoint(old);
             const QCmdChangePointList added =
                 newGuidePoint(number, value, side, clamp, feederType, feederValue, position, mark);
@@ -625,7 +731,88 @@ QCmdChangePointList QProjectFreeModeCommands::insertGuideCommand(int type, QPoin
     }
     int number = 0, value = 0, side = 0, clamp = 0, feederType = 0, feederValue = 0;
     dlg.getCmdInfo(number, value, side, clamp, feederType, feederValue);
+    if (!canLayGuide(number, side, clamp, feederType, feederValue, position, QPoint(-1, -1), {}))
+        return {};
     return newGuidePoint(number, value, side, clamp, feederType, feederValue, position, 1);
+}
+
+QList<QPoint> QProjectFreeModeCommands::guidesOfNumber(int feed, int number, QPoint except) const
+{
+    QList<QPoint> guides;
+    const QCommand *set = commands();
+    for (const auto &ln : set->listCommandPoint(kPointGuide)) {
+        const QCommandDevice *g = set->refCommandPoint(kPointGuide, ln.second, ln.first);
+        const QPoint at(ln.second, ln.first);
+        if (g && at != except && g->number == number && ln.first % m_nFeeds == feed - 1
+            && guideKindHasDependents(g->guideKind))
+            guides << at;
+    }
+    return guides;
+}
+
+bool QProjectFreeModeCommands::canLayGuide(int number, int side, int clamp, int feederType, int feederValue,
+                                           QPoint position, QPoint except, const QList<QPoint> &freed) const
+{
+    // A guide of kind 4 takes nothing from the set-up.
+    if (side != 0 && side != 1)
+        return true;
+    const QProjectGuiSetup *setup = guiSetup();
+    const int feed = position.y() % m_nFeeds + 1;
+    // The set-up is one for every guide of a number on a feed: written for a
+    // new guide whatever the guides of its number held, it gave them all
+    // another clamp or exit type, which their clamp and feeder commands do
+    // not have, and free mode's OK refused the project. A choice other than
+    // the one they use is refused and they are named; left at 0, the new
+    // guide takes theirs.
+    const QList<QPoint> others = guidesOfNumber(feed, number, except);
+    if (!others.isEmpty()) {
+        const int usedClamp = setup->getGuiPinza(feed, number);
+        const int usedType = setup->hasGuiAlim(feed, number) ? setup->getGuiAlimTipo(feed, number) : 0;
+        const int usedValue = usedType != 0 ? setup->getGuiAlim(feed, number, usedType) : 0;
+        const bool otherClamp = clamp != 0 && clamp != usedClamp;
+        const bool otherFeeder = feederType != 0 && (feederType != usedType || feederValue != usedValue);
+        if (otherClamp || otherFeeder) {
+            QStringList places;
+            for (const QPoint &at : others.mid(0, 4))
+                places << placeText(at);
+            if (others.size() > 4)
+                places << tr("altri %1").arg(others.size() - 4);
+            const QString uses = usedClamp != 0 ? tr("la pinza %1").arg(usedClamp) : tr("nessuna pinza");
+            const QString feeds = usedType != 0 ? tr("l'alimentatore %1 numero %2").arg(usedType).arg(usedValue)
+                                                : tr("nessun alimentatore");
+            QOrvandoPrompt::message(nullptr, QMessageBox::Warning, tr("Attenzione"),
+                                    tr("Il guidafilo non è stato inserito: sulla caduta %1 i guidafili %2 (%3) usano "
+                                       "%4 e %5; con un'altra scelta cambierebbero anche loro. Lasciare a 0 la "
+                                       "pinza e l'alimentatore per usare i loro, o scegliere un altro numero.")
+                                        .arg(feed)
+                                        .arg(number)
+                                        .arg(places.join(QStringLiteral("; ")), uses, feeds));
+            return false;
+        }
+    }
+    // The clamps wrap past the last needle onto the line a feed cycle above:
+    // on the last step that line is off the drawing, where the elaboration
+    // lays nothing and a move is refused; the lay laid them there, and free
+    // mode's OK refused the project.
+    const int laidClamp = clamp != 0 ? clamp : setup->getGuiPinza(feed, number);
+    const int lines = m_pProjectDoc->projectElaLines();
+    QCommandDevice probe;
+    probe.type = kPointGuide;
+    probe.number = number;
+    probe.side = side;
+    probe.feed = feed;
+    probe.needle = position.x();
+    probe.line = position.y();
+    for (const QPoint &at : clampPlaces(&probe, position, laidClamp, freed))
+        if (at.x() >= 0 && (at.y() < 0 || at.y() >= lines)) {
+            QOrvandoPrompt::message(nullptr, QMessageBox::Warning, tr("Attenzione"),
+                                    tr("Il guidafilo non è stato inserito: la sua pinza cadrebbe fuori dal disegno, "
+                                       "al rango %1 (i ranghi vanno da 1 a %2).")
+                                        .arg(at.y() + 1)
+                                        .arg(lines));
+            return false;
+        }
+    return true;
 }
 
 QCmdChangePointList QProjectFreeModeCommands::newGuidePoint(int number, int value, int side, int clamp,
@@ -658,6 +845,9 @@ QCmdChangePointList QProjectFreeModeCommands::newGuidePoint(int number, int valu
     QCmdChangePointList changes{pointEntry(kPointGuide, position)};
     if (guide->guideKind == 4)
         return changes;
+    // The set-up of (feed, number) is written only where it agrees with the
+    // guides of the number already on the feed, or where there are none:
+    // canLayGuide refused any other lay before this.
     if (clamp != 0) {
         setup->addGuiSetup(feed, number);
         setup->setGuiPinza(feed, number, clamp);
@@ -671,17 +861,17 @@ QCmdChangePointList QProjectFreeModeCommands::newGuidePoint(int number, int valu
     return changes;
 }
 
-QCmdChangePointList QProjectFreeModeCommands::insertClampPoints(QCommandDevice *guide, QPoint position, int clamp,
-                                                                int mark)
+QList<QPoint> QProjectFreeModeCommands::clampPlaces(const QCommandDevice *guide, QPoint position, int clamp,
+                                                   const QList<QPoint> &freed) const
 {
-    QCommand *set = commands();
-    if (!m_pAut)
-        return {};
+    const QCommand *set = commands();
+    QList<QPoint> places{QPoint(-1, -1), QPoint(-1, -1)};
+    if (!m_pAut || clamp == 0)
+        return places;
     const QPair<int, int> needles = m_pAut->getPointPinza(guide, clamp, position);
     const int width = m_pProjectDoc->getWidth();
     if (width < 1 || needles.first < 0 || needles.second < 0)
-        return {};
-    QCmdChangePointList changes;
+        return places;
     for (int side : {1, 0}) {
         int needle = side == 1 ? needles.first : needles.second;
         int line = position.y();
@@ -695,15 +885,39 @@ QCmdChangePointList QProjectFreeModeCommands::insertClampPoints(QCommandDevice *
                 needle += width;
                 line -= m_nFeeds;
             }
-            if (!set->hasCommandPoint(kPointClamp, needle, line))
+            const QPoint at(needle, line);
+            // The opening clamp is laid before the closing one is looked for.
+            const bool taken = (set->hasCommandPoint(kPointClamp, needle, line) && !freed.contains(at))
+                               || (side == 0 && places.first() == at);
+            if (!taken)
                 placed = true;
             else
                 ++needle;
         }
         // No free place in a whole turn: the guide keeps no reference to a
         // clamp point that does not exist.
-        if (!placed)
+        if (placed)
+            places[side == 1 ? 0 : 1] = QPoint(needle, line);
+    }
+    return places;
+}
+
+QCmdChangePointList QProjectFreeModeCommands::insertClampPoints(QCommandDevice *guide, QPoint position, int clamp,
+                                                                int mark)
+{
+    QCommand *set = commands();
+    if (!m_pAut)
+        return {};
+    // A place wrapped off the drawing was refused before the lay
+    // (canLayGuide).
+    const QList<QPoint> places = clampPlaces(guide, position, clamp);
+    QCmdChangePointList changes;
+    for (int side : {1, 0}) {
+        const QPoint at = places.at(side == 1 ? 0 : 1);
+        if (at.x() < 0)
             continue;
+        const int needle = at.x();
+        const int line = at.y();
         auto *point = new QCommandDevice();
         point->cmdKind = QCommandDevice::KindPoint;
         point->type = kPointClamp;
@@ -762,9 +976,13 @@ QCmdChangePointList QProjectFreeModeCommands::moveGuidePoint(QPoint newPosition,
             if (setup->hasGuiPinza(copy.feed, copy.number) && copy.hasPointPinzaAp() && copy.hasPointPinzaCh()) {
                 const QPoint open(copy.getAgoPzAp(), copy.getLinePzAp());
                 const QPoint close(copy.getAgoPzCh(), copy.getLinePzCh());
+                // A clamp carried past the last needle goes a feed cycle up:
+                // off the drawing from the last step, as a move of its own
+                // would be refused (the set laid it there).
                 if (open != close && set->hasCommandPoint(kPointClamp, open.x(), open.y())
                     && set->hasCommandPoint(kPointClamp, close.x(), close.y())
-                    && (refusePlaceTaken(false, kPointClamp, landing(open, shift), {open, close})
+                    && (!canMoveTo(false, kPointClamp, open, shift) || !canMoveTo(false, kPointClamp, close, shift)
+                        || refusePlaceTaken(false, kPointClamp, landing(open, shift), {open, close})
                         || refusePlaceTaken(false, kPointClamp, landing(close, shift), {open, close})))
                     return {};
             }
@@ -772,7 +990,8 @@ QCmdChangePointList QProjectFreeModeCommands::moveGuidePoint(QPoint newPosition,
             if (copy.hasPointAliExi() && exitType != 0) {
                 const QPoint from(copy.getAgoAliExi(), copy.getLineAliExi());
                 if (set->hasCommandFeeder(exitType, from.x(), from.y())
-                    && refusePlaceTaken(true, exitType, landing(from, shift), {from}))
+                    && (!canMoveTo(true, exitType, from, shift)
+                        || refusePlaceTaken(true, exitType, landing(from, shift), {from})))
                     return {};
             }
         }

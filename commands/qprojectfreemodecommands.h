@@ -79,6 +79,24 @@ private:
     QCmdChangePointList moveGuidePoint(QPoint newPosition, QPoint oldPosition, QCmdChangePointList &removed);
     QCmdChangePointList deleteGuidePoint(QPoint position);
     QCmdChangePointList insertClampPoints(QCommandDevice *guide, QPoint position, int clamp, int mark);
+    // Where insertClampPoints lays the opening and the closing clamp of
+    // `guide` at `position` ((-1, -1): no free place); `freed`: clamp places
+    // the edit empties first.
+    QList<QPoint> clampPlaces(const QCommandDevice *guide, QPoint position, int clamp,
+                              const QList<QPoint> &freed = {}) const;
+    // The yarn guides of `number` on `feed` (from 1) that take their clamps
+    // and exit from the set-up, but the one at `except`.
+    QList<QPoint> guidesOfNumber(int feed, int number, QPoint except) const;
+    // Whether a guide can be laid at `position` with these set-up choices:
+    // else the user is told why and nothing changes (the set-up of a number
+    // other guides use, a clamp off the drawing). `except`, `freed`: the
+    // guide a bring takes away first, and its clamps.
+    bool canLayGuide(int number, int side, int clamp, int feederType, int feederValue, QPoint position,
+                     QPoint except, const QList<QPoint> &freed) const;
+    // A modification that would leave a guide naming a device it no longer
+    // fits (a clamp or motor point of the other side, a clamp not the
+    // set-up's, devices of another number): refused, the user told why.
+    bool refuseModify(int type, QPoint position, const QCommandDevice &first, const QCommandDevice &edited) const;
     QCmdChangePointList deleteClampPoint(QPoint position);
     // Moves a clamp or motor point by offset needles; the yarn guide it
     // belongs to follows.

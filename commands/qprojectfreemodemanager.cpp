@@ -13,6 +13,7 @@
 #include "qdlgfreecmdreport.h"
 #include "qdlgprojectmemo.h"
 #include "qfreecommandguard.h"
+#include "qfolderhandle.h"
 #include "qfreefaultmap.h"
 #include "qmodulemglassociation.h"
 #include "qorvandodoc.h"
@@ -26,6 +27,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
+
+#include <cerrno>
 
 #if __has_include("qorvandoaut.h")
 #include "qautengine.h"
@@ -571,36 +574,43 @@ bool QProjectFreeModeManager::restoreFreeModeBackup()
 QString QProjectFreeModeManager::restoreArchiveFolder() const
 {
     const QString folder = projectDoc()->getProjArchDir();
-    // A folder gone stays gone: the save finds it so and says so.
-    if (folder.isEmpty() || !QFileInfo(folder).isDir())
+    if (folder.isEmpty())
+        return QString();
+    // Opened once as an entry of the archive root, without following a
+    // link, and put back through that descriptor only, never by a path:
+    // swapped for a link meanwhile, the folder's files were removed and
+    // written where the link leads. A folder gone, or swapped for a link,
+    // stays so: the save finds it so and says so.
+    const QFileInfo where(QDir::cleanPath(folder));
+    const QFolderHandle dir = QFolderHandle::open(where.absolutePath(), true).openSub(where.fileName());
+    if (!dir.isOpen())
         return QString();
     if (!m_strArchiveBackupError.isEmpty())
         return m_strArchiveBackupError;
     QStringList failed;
     // Files made in the mode go. Only plain files: anything else the save
     // refuses and names.
-    const QFileInfoList entries = QDir(folder).entryInfoList(QDir::Files | QDir::Hidden | QDir::System);
+    QList<QFolderHandle::Entry> entries;
+    dir.entries(&entries);
     const QStringList kept = m_archiveBackup.listFiles();
-    for (const QFileInfo &entry : entries) {
-        if (entry.isSymLink() || !entry.isFile() || kept.contains(entry.fileName()))
+    for (const QFolderHandle::Entry &entry : std::as_const(entries)) {
+        if (entry.kind != QFolderHandle::eKindFile || kept.contains(entry.name))
             continue;
-        QFile file(entry.filePath());
-        if (!file.remove())
-            failed << QStringLiteral("%1: %2").arg(entry.fileName(), file.errorString());
+        if (!dir.removeFile(entry.name))
+            failed << QStringLiteral("%1: %2").arg(entry.name, qt_error_string(errno));
     }
     // Files changed or removed in the mode come back; the others are left
     // as they are.
     QProjectArchive changed;
     for (const QString &name : kept) {
         const QByteArray bytes = m_archiveBackup.file(name);
-        QFile file(QDir(folder).filePath(name));
-        if (QFileInfo(file).isFile() && !QFileInfo(file).isSymLink() && file.open(QIODevice::ReadOnly)
-            && file.size() == bytes.size() && file.readAll() == bytes)
+        QByteArray now;
+        if (dir.readFile(name, bytes.size(), &now) && now == bytes)
             continue;
         changed.addFile(name, bytes);
     }
     QString why;
-    if (!changed.isEmpty() && !changed.extractFiles(folder, &why))
+    if (!changed.isEmpty() && !changed.extractFiles(dir, QFolderHandle::eWriteReplace, &why))
         failed << why;
     return failed.join(QLatin1Char('\n'));
 }

@@ -11,8 +11,10 @@
 // records) and takes back the step and module associations and yarn-guide
 // set-up entries it made, where they still stand as it left them and no
 // guide laid since uses them; everything else, the commands edited since on
-// other lines, the user's commands moved or laid on its lines since and the
-// memo, stays as it stands, and so do the module files it wrote.
+// other lines (one it laid and the user moved off its lines too, which then
+// names nothing the undo took), the user's commands moved or laid on its
+// lines since and the memo, stays as it stands, and so do the module files
+// it wrote.
 
 #include "qprojectfreemodemanager.h"
 
@@ -85,8 +87,16 @@ void shiftLines(int kind, int type, QCommandDevice *d, int off, bool markInserte
             line += off;
     };
     d->line += off;
+    // A place shifted below line 0 (named below an exported range) is off
+    // the file's lines: cleared here, where it is still seen. Kept, it was a
+    // place of a negative line that no later walk lists: a clamp of the
+    // range whose guide stood below it kept that half-cleared master into
+    // the project it was imported into.
     for (const QNamedPlaces::Place &p : QNamedPlaces::of(*d, kind == QCommandDevice::KindFeeder, type))
-        QNamedPlaces::set(*d, p.field, p.needle, p.line + off);
+        if (p.line + off < 0)
+            QNamedPlaces::clear(*d, p.field);
+        else
+            QNamedPlaces::set(*d, p.field, p.needle, p.line + off);
     if (kind == QCommandDevice::KindPoint && type == 2) {
         shiftIf(d->hasPos3, d->line3);
         if (d->refLine != -1 && d->refNeedle != -1)
@@ -205,11 +215,25 @@ void copyRows(QVector<T> &target, int targetRow, const QVector<T> &source, int s
     }
 }
 
-// A command outside an import's lines that named a place on them which the
-// import emptied names it no more; the undo gives such a link back once its
-// command stands there again.
-void dropLinksTheImportEmptied(QCommand *set, const QCommand &before, const QProjectGuiSetup &setup,
-                               const QList<int> &lines);
+// After an import or its undo, a command outside the import's lines names
+// a place on them only where the command standing there names it back.
+// Clearing only a name whose place the import emptied left a guide naming
+// the file's clamp that a step imported again laid over its own (the file
+// names nothing off its lines), and a clamp of the import moved off its
+// lines naming the guide its undo gave back: each OK refused. So:
+// - after an import (`before` the set just before it): a name whose place
+//   it emptied, or whose command there does not name it back, is cleared;
+//   where a guide's clamp or feeder-exit field finds the guide's own device
+//   there (the set-up's clamp number on the field's side, or its feeder),
+//   that device names the guide as its master instead, as the guide's own
+//   device stood there before the export;
+// - after the undo (`snapshot` the set before the import): a name the
+//   command held before the import is left as it was; another whose
+//   command there does not name it back is cleared.
+// Each name cleared is a line of `told`; the undo gives a name cleared by
+// the import back once its command stands there again.
+void nameAcrossTheLines(QCommand *set, const QCommand *before, const QCommand *snapshot,
+                        const QProjectGuiSetup &setup, const QList<int> &lines, QStringList &told);
 void giveBackLinksTheImportDropped(QCommand *set, const QCommand &snapshot, const QProjectGuiSetup &setup,
                                    const QList<int> &lines);
 
@@ -776,7 +800,8 @@ bool QProjectFreeModeManager::importFreeModeCommands(QFreeModeDoc *doc, int a, i
         collectPlaces(type, added, addedFeeders);
     }
     markImportedCommands(QCommandDevice::KindFeeder, D, addedFeeders, {});
-    dropLinksTheImportEmptied(D, beforeImport, *work->refProjectGuiSetup(), m_importLines);
+    QStringList told;
+    nameAcrossTheLines(D, &beforeImport, nullptr, *work->refProjectGuiSetup(), m_importLines, told);
     m_importRemovedPoints = removedPoints;
     m_importAddedPoints = addedPoints;
     m_importRemovedFeeders = removedFeeders;
@@ -813,6 +838,9 @@ bool QProjectFreeModeManager::importFreeModeCommands(QFreeModeDoc *doc, int a, i
     }
 
     importStepsAssociation(doc, a, b);
+    if (!told.isEmpty())
+        QOrvandoMessageBox(tr("Importazione passi:") + QLatin1Char('\n') + told.join(QLatin1Char('\n')), m_pWindow)
+            .execWarningOk();
     return true;
 }
 
@@ -1273,8 +1301,74 @@ void dropEmptiedLinks(QCommand *set, const QCommand &before, const QCommand &giv
     }
 }
 
-void dropLinksTheImportEmptied(QCommand *set, const QCommand &before, const QProjectGuiSetup &setup,
-                               const QList<int> &lines)
+// Whether the command `x` (of the kind `p` names, at p's place) names the
+// command at `at` back: a guide's clamp or feeder exit as its master, any
+// other by a field of its own naming `at` as a command of that kind.
+bool namesBack(const QCommand &set, const QNamedPlaces::Place &p, const QCommandDevice &x, int xType, bool feeder,
+               int type, const LineNeedle &at, const QProjectGuiSetup &setup)
+{
+    if (QNamedPlaces::isOwned(p.field))
+        return QNamedPlaces::ownedBy(set, p, toPoint(at));
+    for (const QNamedPlaces::Place &q : QNamedPlaces::of(x, p.feeder, xType, &setup))
+        if (q.feeder == feeder && (q.type == type || (feeder && q.type == QNamedPlaces::AnyFeeder))
+            && q.line == at.first && q.needle == at.second)
+            return true;
+    return false;
+}
+
+// The guide g at `at` takes the device its owned field p finds as its own
+// when that device is the guide's by its set-up (a clamp of the guide's
+// clamp number on the field's side, a feeder of its type and number) and
+// belongs to no other guide that names it.
+bool adoptOwnDevice(QCommand &set, const QNamedPlaces::Place &p, const QCommandDevice &g, const LineNeedle &at,
+                    const QProjectGuiSetup &setup)
+{
+    if (!QNamedPlaces::isOwned(p.field))
+        return false;
+    QCommandDevice *x = nullptr;
+    int type = p.type;
+    if (!p.feeder) {
+        const int side = QNamedPlaces::clampSide(p.field);
+        x = set.refCommandPoint(type, p.needle, p.line);
+        if (!x || !setup.hasGuiPinza(g.feed, g.number) || x->number != setup.getGuiPinza(g.feed, g.number)
+            || x->side != side)
+            return false;
+    } else {
+        if (!setup.hasGuiAlim(g.feed, g.number))
+            return false;
+        type = setup.getGuiAlimTipo(g.feed, g.number);
+        x = set.refCommandFeeder(type, p.needle, p.line);
+        if (!x || x->number != setup.getGuiAlim(g.feed, g.number, type))
+            return false;
+    }
+    if (x->masterLine >= 0 && x->masterNeedle >= 0
+        && QNamedPlaces::namedBack(set, *x, p.feeder, type, QPoint(p.needle, p.line), &setup))
+        return false;
+    QNamedPlaces::set(*x, QNamedPlaces::Master, at.second, at.first);
+    QNamedPlaces::set(*x, QNamedPlaces::Link, at.second, at.first);
+    x->masterNumber = g.number;
+    if (!p.feeder)
+        x->linkedGuide = g.number;
+    return true;
+}
+
+QString clearedText(bool feeder, int type, const LineNeedle &at, const QNamedPlaces::Place &n, const QString &why)
+{
+    return (feeder ? QProjectFreeModeManager::tr("Il comando alimentatore %1 (ago %2, rango %3) non nomina più come %4 "
+                                                 "l'ago %5, rango %6: %7.")
+                   : QProjectFreeModeManager::tr("Il comando punto %1 (ago %2, rango %3) non nomina più come %4 "
+                                                 "l'ago %5, rango %6: %7."))
+        .arg(type)
+        .arg(at.second + 1)
+        .arg(at.first + 1)
+        .arg(QNamedPlaces::fieldName(n.field))
+        .arg(n.needle + 1)
+        .arg(n.line + 1)
+        .arg(why);
+}
+
+void nameAcrossTheLines(QCommand *set, const QCommand *before, const QCommand *snapshot,
+                        const QProjectGuiSetup &setup, const QList<int> &lines, QStringList &told)
 {
     const QSet<int> range(lines.cbegin(), lines.cend());
     for (bool feeder : {false, true})
@@ -1283,9 +1377,40 @@ void dropLinksTheImportEmptied(QCommand *set, const QCommand &before, const QPro
                 QCommandDevice *d = range.contains(p.first) ? nullptr : deviceAt(*set, feeder, type, p);
                 if (!d)
                     continue;
-                for (const QNamedPlaces::Place &n : QNamedPlaces::of(*d, feeder, type, &setup))
-                    if (range.contains(n.line) && QNamedPlaces::standsIn(before, n) && !QNamedPlaces::standsIn(*set, n))
-                        QNamedPlaces::clear(*d, n.field);
+                const QCommandDevice *was = snapshot ? deviceAt(*snapshot, feeder, type, p) : nullptr;
+                for (const QNamedPlaces::Place &n : QNamedPlaces::of(*d, feeder, type, &setup)) {
+                    if (!range.contains(n.line))
+                        continue;
+                    // As it was before the import: the undo gives that back.
+                    if (was) {
+                        const QList<QNamedPlaces::Place> held = QNamedPlaces::of(*was, feeder, type, &setup);
+                        if (std::any_of(held.cbegin(), held.cend(), [&n](const QNamedPlaces::Place &h) {
+                                return h.field == n.field && h.needle == n.needle && h.line == n.line;
+                            }))
+                            continue;
+                    }
+                    bool keep = false;
+                    if (!QNamedPlaces::standsIn(*set, n)) {
+                        // A name of nothing before the import stays as it was.
+                        keep = !before || !QNamedPlaces::standsIn(*before, n);
+                    } else {
+                        for (int t : n.feeder && n.type == QNamedPlaces::AnyFeeder ? set->listCommandFeedersId()
+                                                                                    : QList<int>{n.type}) {
+                            const QCommandDevice *x = n.feeder ? set->refCommandFeeder(t, n.needle, n.line)
+                                                               : set->refCommandPoint(t, n.needle, n.line);
+                            keep = keep || (x && namesBack(*set, n, *x, t, feeder, type, p, setup));
+                        }
+                        keep = keep || (!snapshot && !feeder && type == 2 && adoptOwnDevice(*set, n, *d, p, setup));
+                    }
+                    if (keep)
+                        continue;
+                    const QString why = !QNamedPlaces::standsIn(*set, n)
+                                            ? QProjectFreeModeManager::tr("lì non c'è più il comando")
+                                        : snapshot ? QProjectFreeModeManager::tr("il comando lì non lo nomina")
+                                                   : QProjectFreeModeManager::tr("il comando importato lì non lo nomina");
+                    told << clearedText(feeder, type, p, n, why);
+                    QNamedPlaces::clear(*d, n.field);
+                }
             }
 }
 
@@ -1594,6 +1719,12 @@ bool QProjectFreeModeManager::restoreSnapshot()
     takeBackImported(*work->refProjectGuiSetup(), m_snapGuiSetup, m_importedGuiSetup, guidesSince);
     dropEmptiedLinks(D, before, *S, given, *work->refProjectGuiSetup(), m_importLines);
     giveBackLinksTheImportDropped(D, *S, *work->refProjectGuiSetup(), m_importLines);
+    // A command the import laid and the user moved off its lines since
+    // stays where it was moved, as the user's edits on other lines do (it
+    // is not taken back from there); what it names on the lines given back
+    // (its guide, which the undo took) is cleared and said.
+    QStringList told;
+    nameAcrossTheLines(D, nullptr, S, *work->refProjectGuiSetup(), m_importLines, told);
     // The import's cells came back as they were before it: associations
     // changed since are built into them at the next Apply.
     if (static_cast<const QStepAssociations &>(*W) != m_snapAssociations)
@@ -1621,5 +1752,8 @@ bool QProjectFreeModeManager::restoreSnapshot()
         m_pCommandView->updateViewport();
     if (m_pMainWindow)
         m_pMainWindow->updateMenus(true);
+    if (!told.isEmpty())
+        QOrvandoMessageBox(tr("Annulla importazione:") + QLatin1Char('\n') + told.join(QLatin1Char('\n')), m_pWindow)
+            .execWarningOk();
     return true;
 }

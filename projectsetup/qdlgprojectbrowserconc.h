@@ -32,6 +32,7 @@
 #include "qfoldericonprovider.h"
 
 class QComboBox;
+class QFolderHandle;
 class QDocHeader;
 class QOrvandoHelp;
 class QApplicationShell;
@@ -159,6 +160,11 @@ private:
     // ---- folder commands
     // path names an entry of the concatenation archive (its folder lies in the archive).
     bool isInLinkArchive(const QString &path) const;
+    // The folder at path in the concatenation archive, reached from the
+    // archive root's descriptor one level at a time without following a
+    // link; not open, with the message in *why, when it cannot be (a level
+    // is a link, it is gone, it lies outside the archive).
+    QFolderHandle openInLinkArchive(const QString &path, QString *why) const;
     bool askFolderName(const QString &title, const QString &preset, QString *name);
     void resetLinkSelection();
     void warn(const QString &text);

@@ -18,6 +18,8 @@
 #include <QPushButton>
 #include <QTreeView>
 
+#include <cerrno>
+
 namespace {
 
 // One row per protected kind of folder: which of New folder, Rename and
@@ -66,6 +68,32 @@ bool QDlgProjectBrowserConc::isInLinkArchive(const QString &path) const
            || QOrvandoCom::isPathInside(m_strLinkRoot, parent.absoluteFilePath());
 }
 
+QFolderHandle QDlgProjectBrowserConc::openInLinkArchive(const QString &path, QString *why) const
+{
+    // Each folder command acts through the descriptor of the folder it
+    // acts in, reached from the archive root (opened as the user named it)
+    // level by level without following a link, after the user's answer:
+    // judged by its path before the question and then opened following
+    // every link, the folder above a concatenation folder swapped for a
+    // link while the question was shown had the user's folder of the same
+    // name removed.
+    QFolderHandle folder = QFolderHandle::openBeneath(m_strLinkRoot, path);
+    if (folder.isOpen())
+        return folder;
+    const QString shown = QDir::toNativeSeparators(path);
+    if (QFolderHandle::relativeBeneath(m_strLinkRoot, path).isNull())
+        *why = tr("La cartella %1 non è nell'archivio dei concatenati.").arg(shown);
+    else if (folder.error() == ELOOP)
+        *why = tr("La cartella %1 è stata sostituita da un collegamento, che non viene seguito: l'operazione non è "
+                  "stata eseguita.")
+                   .arg(QDir::toNativeSeparators(folder.path()));
+    else if (folder.error() == ENOENT || folder.error() == ENOTDIR)
+        *why = tr("La cartella %1 non esiste più.").arg(QDir::toNativeSeparators(folder.path()));
+    else
+        *why = tr("Impossibile aprire la cartella %1:\n%2").arg(shown, qt_error_string(folder.error()));
+    return folder;
+}
+
 bool QDlgProjectBrowserConc::askFolderName(const QString &title, const QString &preset, QString *name)
 {
     QDlgNewName dlg(title, QString(), nullptr);
@@ -101,11 +129,23 @@ void QDlgProjectBrowserConc::onClickedButFolder()
             continue;
         }
         const QString path = QDir(folder).filePath(name);
-        if (QFileInfo::exists(path) || QFileInfo(path).isSymLink()) {
+        // Made through the folder's own descriptor, reached from the
+        // archive root after the answer: a folder on the way swapped for a
+        // link meanwhile is not followed.
+        QString why;
+        const QFolderHandle at = openInLinkArchive(folder, &why);
+        if (!at.isOpen()) {
+            showError(why);
+            return;
+        }
+        bool taken = false;
+        at.kindOf(name, &taken);
+        const int made = taken ? EEXIST : at.makeFolder(name);
+        if (made == EEXIST) {
             warn(tr("Attenzione!\nEsiste già una cartella con questo nome!"));
             continue;
         }
-        if (!QDir(folder).mkdir(name))
+        if (made != 0)
             showError(tr("Impossibile creare la cartella %1.").arg(QDir::toNativeSeparators(path)));
         // The tree follows no changes by itself.
         m_linkModel.refresh(path);
@@ -128,7 +168,18 @@ void QDlgProjectBrowserConc::onClickedButRename()
     QString name;
     if (!askFolderName(tr("Rinomina Cartella"), oldName, &name))
         return;
-    if (!info.isDir() && !info.isSymLink()) {
+    // Renamed through the descriptor of the folder above, reached from the
+    // archive root after the answer: a folder on the way swapped for a
+    // link meanwhile is not followed, and nothing is renamed over.
+    QString why;
+    const QFolderHandle above = openInLinkArchive(info.absolutePath(), &why);
+    if (!above.isOpen()) {
+        showError(why);
+        return;
+    }
+    bool exists = false;
+    above.kindOf(oldName, &exists);
+    if (!exists) {
         showError(tr("La cartella %1 non esiste più.").arg(QDir::toNativeSeparators(folder)));
         return;
     }
@@ -139,13 +190,15 @@ void QDlgProjectBrowserConc::onClickedButRename()
         warn(tr("Attenzione!\nIl nome \"%1\" non è valido per una cartella:\nnon può contenere / \\ : né essere . o ..").arg(name));
         return;
     }
-    QDir parent = info.absoluteDir();
-    const QString target = parent.filePath(name);
-    if (QFileInfo::exists(target) || QFileInfo(target).isSymLink()) {
+    const QString target = info.absoluteDir().filePath(name);
+    bool taken = false;
+    above.kindOf(name, &taken);
+    const int renamed = taken ? EEXIST : above.renameEntry(oldName, name);
+    if (renamed == EEXIST) {
         warn(tr("Attenzione!\nEsiste già una cartella con questo nome!"));
         return;
     }
-    if (!parent.rename(oldName, name)) {
+    if (renamed != 0) {
         warn(tr("Operazione di Rinomina directory fallita"));
         return;
     }
@@ -165,11 +218,19 @@ void QDlgProjectBrowserConc::onClickedButCancel()
             tr("Attenzione!\nIl Progetto sarà eliminato dall'archivio!\nSei sicuro di volerlo eliminare ?"), nullptr);
         if (ask.execWarning() == QMessageBox::No)
             return;
-        QFile f(file);
-        if (!isInLinkArchive(file))
+        // Removed through the descriptor of its folder, reached from the
+        // archive root after the answer (not by its path): a folder on the
+        // way swapped for a link meanwhile is not followed. A link at its
+        // name goes itself.
+        const QFileInfo info(file);
+        QString why;
+        if (QFolderHandle::relativeBeneath(m_strLinkRoot, info.absolutePath()).isNull()) {
             showError(tr("Il file %1 non è nell'archivio dei concatenati.").arg(QDir::toNativeSeparators(file)));
-        else if (!f.remove())
-            showError(tr("Impossibile eliminare %1:\n%2").arg(QDir::toNativeSeparators(file), f.errorString()));
+        } else if (const QFolderHandle above = openInLinkArchive(info.absolutePath(), &why); !above.isOpen()) {
+            showError(why);
+        } else if (!above.removeFile(info.fileName())) {
+            showError(tr("Impossibile eliminare %1:\n%2").arg(QDir::toNativeSeparators(file), qt_error_string(errno)));
+        }
         m_linkModel.refresh(file);
     } else if (!m_strSelectedLinkFolder.isEmpty()) {
         const QString folder = m_strSelectedLinkFolder;
@@ -183,14 +244,17 @@ void QDlgProjectBrowserConc::onClickedButCancel()
         if (ask.execWarning() == QMessageBox::No)
             return;
         const QFileInfo info(folder);
-        // Judged where it is removed, through the descriptor of the folder
-        // above: a link at the name goes itself, never what it points to,
-        // also when the folder was swapped for one since it was chosen; the
-        // same holds inside the folder.
-        const QFolderHandle above = QFolderHandle::open(info.absolutePath(), true);
-        const bool removed =
-            above.isOpen() && (above.removeTree(info.fileName()) || above.removeFile(info.fileName()));
-        if (!removed)
+        // Removed through the descriptor of the folder above, reached from
+        // the archive root level by level after the answer: a link on the
+        // way stops the delete with a message; a link at the name goes
+        // itself, never what it points to, also when the folder was
+        // swapped for one since it was chosen; the same holds inside the
+        // folder.
+        QString why;
+        const QFolderHandle above = openInLinkArchive(info.absolutePath(), &why);
+        if (!above.isOpen())
+            showError(why);
+        else if (!above.removeTree(info.fileName()) && !above.removeFile(info.fileName()))
             showError(tr("La cartella %1 non è stata eliminata del tutto: rimane quanto non si è potuto eliminare.")
                           .arg(QDir::toNativeSeparators(folder)));
         m_linkModel.refresh(folder);

@@ -25,6 +25,7 @@
 #include "qdlgprojectmemo.h"
 #include "qdlgreport.h"
 #include "qfilesharing.h"
+#include "qfolderhandle.h"
 #include "qmachineinfo.h"
 #include "qorvandocom.h"
 #include "qorvandodoc.h"
@@ -47,6 +48,8 @@
 #include <QImage>
 #include <QMainWindow>
 #include <QStatusBar>
+
+#include <cerrno>
 
 namespace {
 
@@ -416,10 +419,22 @@ void QProjectChildWindow::renameProjectArchive()
 {
     QProjectDoc *project = projectDoc();
     const QString old = project->getProjArchDir();
-    if (old.isEmpty() || !QFileInfo(old).isDir())
+    if (old.isEmpty())
         return;
     const QString root = m_pMainWindow ? m_pMainWindow->projectArchPath() : QProjectDoc::defaultArchRoot();
-    if (!QOrvandoCom::isPathInside(root, old))
+    // Only a folder the open made: an entry of the archive root.
+    if (QFolderHandle::relativeBeneath(root, old) != QFileInfo(old).fileName())
+        return;
+    // Unlike renaming the folder by its path and unpacking into the new
+    // name, the rename and the unpacking go through the archive root's
+    // descriptor and the folder's own: the folder is opened as an entry of
+    // the root without following a link, renamed there without replacing
+    // anything, and what lands at the new name must be that folder. A
+    // folder gone or swapped for a link keeps its name (the save says so).
+    const QFolderHandle rootFolder = QFolderHandle::open(root, true);
+    const QString oldName = QFileInfo(old).fileName();
+    const QFolderHandle folder = rootFolder.openSub(oldName);
+    if (!folder.isOpen())
         return;
     int number = ProjectFileRules::archiveNumber(old);
     if (number < 0)
@@ -430,17 +445,28 @@ void QProjectChildWindow::renameProjectArchive()
         return;
     // Another open project may already use that number, or hold its lock
     // (its folder gone): take the next free one.
-    const QString target = ProjectFileRules::archiveFolderFor(root, docName, number, [](const QString &f) {
-        return QFileInfo::exists(f) || QUnheldLock::kindOf(QProjectDoc::archLockPath(f)) != QUnheldLock::eKindMissing;
+    const QString target = ProjectFileRules::archiveFolderFor(root, docName, number, [&rootFolder](const QString &f) {
+        bool taken = false;
+        rootFolder.kindOf(QFileInfo(f).fileName(), &taken);
+        return taken || QUnheldLock::kindOf(QProjectDoc::archLockPath(f)) != QUnheldLock::eKindMissing;
     });
     if (target.isEmpty())
         return; // the project keeps its folder
     // The lock goes with the folder: the new one is held before the folder
     // moves, the old one let go after.
+    const QString newName = QFileInfo(target).fileName();
     std::unique_ptr<QLockHandle> lock = QProjectDoc::lockArchFolder(target);
-    if (!lock || !QDir().rename(old, target)) {
+    if (!lock || rootFolder.renameEntry(oldName, newName) != 0) {
         QProjectDoc::releaseArchLock(std::move(lock));
         return; // the project keeps its folder, and its lock
+    }
+    // Something put at the old name after it was opened moved instead of
+    // the folder: it goes back, and the project keeps its folder.
+    const QFolderHandle moved = rootFolder.openSub(newName);
+    if (!moved.isSameFolder(folder)) {
+        rootFolder.renameEntry(newName, oldName);
+        QProjectDoc::releaseArchLock(std::move(lock));
+        return;
     }
     std::swap(lock, m_pArchiveLock);
     QProjectDoc::releaseArchLock(std::move(lock));
@@ -448,7 +474,7 @@ void QProjectChildWindow::renameProjectArchive()
     // The folder came along whole; a file that cannot be refreshed keeps
     // its earlier copy there.
     QString why;
-    if (!project->refProjectArchive()->extractFiles(target + QLatin1Char('/'), &why))
+    if (!project->refProjectArchive()->extractFiles(moved, QFolderHandle::eWriteReplace, &why))
         warnArchiveFolder(m_pMainWidget, why);
     if (m_pSavedDoc)
         m_pSavedDoc->refProjectDoc()->setProjArchDir(target);
@@ -514,17 +540,43 @@ bool QProjectChildWindow::restoreArchiveFolder(const QString &source, QString *w
     QProjectDoc disk;
     if (!source.isEmpty() && !QOrvandoDoc::loadProjectFile(source, disk, why))
         return false;
-    if (!QDir().mkpath(folder)) {
+    // The archive root is where the walk starts, named by the machine
+    // folder's settings: links on its own path are the user's.
+    // file-act: the archive root itself, the start of every walk below it
+    if (!QDir().mkpath(root)) {
         *why = tr("impossibile creare la cartella");
+        return false;
+    }
+    // Unlike making the folder by its path and unpacking into that path,
+    // it is made and opened at once from the archive root's descriptor
+    // (no link followed below the root), and every file is made inside it
+    // through the folder's own, exclusively: a folder swapped for a link
+    // to a user's folder as it was made received the project's files, and
+    // the user's files of the same names were replaced.
+    const QFileInfo info(folder);
+    const QFolderHandle above = QFolderHandle::openBeneath(root, info.absolutePath());
+    const QFolderHandle made = above.makeSub(info.fileName());
+    if (!made.isOpen()) {
+        const QString at = QDir::toNativeSeparators(made.path());
+        if (made.error() == ELOOP)
+            *why = tr("%1 è un collegamento, che non viene seguito").arg(at);
+        else if (made.error() == EEXIST)
+            *why = tr("al suo posto è comparso nel frattempo qualcos'altro, che resta com'è");
+        else
+            *why = tr("impossibile creare la cartella: %1").arg(qt_error_string(made.error()));
         return false;
     }
     // Its lock may have gone with it.
     if (!m_pArchiveLock || !m_pArchiveLock->isStillAt())
         holdArchiveLock();
-    if (disk.refProjectArchive()->extractFiles(folder, why))
+    QStringList written;
+    if (disk.refProjectArchive()->extractFiles(made, QFolderHandle::eWriteNew, why, &written))
         return true;
-    // Short of a file, the folder would be packed as the whole archive.
-    projectDoc()->deleteProjArch(root);
+    // Short of a file, the folder would be packed as the whole archive:
+    // what was made here goes, through the folder's own descriptor.
+    for (const QString &file : std::as_const(written))
+        made.removeFile(file);
+    above.removeEmptySub(info.fileName(), made);
     return false;
 }
 

@@ -3,12 +3,14 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 
 #include <cerrno>
 
 #ifdef Q_OS_UNIX
 #  include <dirent.h>
 #  include <fcntl.h>
+#  include <stdio.h>
 #  include <sys/stat.h>
 #  include <unistd.h>
 #endif
@@ -32,12 +34,39 @@ int linkOrErrno(int at, const QByteArray &name)
     return error;
 }
 
-QFolderHandle::eKind kindOf(mode_t mode)
+QFolderHandle::eKind kindOfMode(mode_t mode)
 {
     return S_ISREG(mode)   ? QFolderHandle::eKindFile
            : S_ISDIR(mode) ? QFolderHandle::eKindFolder
            : S_ISLNK(mode) ? QFolderHandle::eKindLink
                            : QFolderHandle::eKindOther;
+}
+#endif
+
+// One entry of a folder: no separator, not "." or "..".
+bool isEntryName(const QString &name)
+{
+    return !name.isEmpty() && !name.contains(QLatin1Char('/')) && name != QLatin1String(".")
+           && name != QLatin1String("..");
+}
+
+#ifdef Q_OS_UNIX
+// All of bytes to fd; false (errno set) when they cannot be.
+bool writeAll(int fd, const QByteArray &bytes)
+{
+    qint64 done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            if (n == 0)
+                errno = EIO;
+            return false;
+        }
+        done += n;
+    }
+    return true;
 }
 #endif
 
@@ -104,8 +133,7 @@ QFolderHandle QFolderHandle::openSub(const QString &name) const
 {
     QFolderHandle h;
     h.m_path = m_path + QLatin1Char('/') + name;
-    if (m_fd < 0 || name.isEmpty() || name.contains(QLatin1Char('/')) || name == QLatin1String(".")
-        || name == QLatin1String("..")) {
+    if (m_fd < 0 || !isEntryName(name)) {
         h.m_error = m_fd < 0 ? m_error : EINVAL;
         return h;
     }
@@ -118,6 +146,227 @@ QFolderHandle QFolderHandle::openSub(const QString &name) const
     return open(h.m_path);
 #endif
     return h;
+}
+
+QFolderHandle QFolderHandle::openPath(const QString &relative) const
+{
+    QFolderHandle here;
+    here.m_path = m_path;
+    if (m_fd < 0) {
+        here.m_error = m_error ? m_error : EBADF;
+        return here;
+    }
+    if (relative.isEmpty()) {
+#ifdef Q_OS_UNIX
+        // This folder again, on a descriptor of its own.
+        here.m_fd = ::openat(m_fd, ".", kFolderFlags);
+        if (here.m_fd < 0)
+            here.m_error = errno;
+#else
+        here = open(m_path, true);
+#endif
+        return here;
+    }
+    const QStringList levels = relative.split(QLatin1Char('/'));
+    const QFolderHandle *at = this;
+    for (const QString &level : levels) {
+        QFolderHandle next = at->openSub(level);
+        here = std::move(next);
+        if (!here.isOpen())
+            return here;
+        at = &here;
+    }
+    return here;
+}
+
+QString QFolderHandle::relativeBeneath(const QString &root, const QString &path)
+{
+    if (root.isEmpty() || path.isEmpty())
+        return QString();
+    const QString r = QDir::cleanPath(QFileInfo(root).absoluteFilePath());
+    const QString p = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    if (p == r)
+        return QLatin1String("");
+    const QString prefix = r.endsWith(QLatin1Char('/')) ? r : r + QLatin1Char('/');
+    if (!p.startsWith(prefix))
+        return QString();
+    return p.mid(prefix.size());
+}
+
+QFolderHandle QFolderHandle::openBeneath(const QString &root, const QString &path)
+{
+    const QString relative = relativeBeneath(root, path);
+    if (relative.isNull()) {
+        QFolderHandle h;
+        h.m_path = path;
+        h.m_error = EINVAL;
+        return h;
+    }
+    const QFolderHandle top = open(QDir::cleanPath(QFileInfo(root).absoluteFilePath()), true);
+    return top.openPath(relative);
+}
+
+bool QFolderHandle::isSameFolder(const QFolderHandle &other) const
+{
+    if (m_fd < 0 || other.m_fd < 0)
+        return false;
+#ifdef Q_OS_UNIX
+    struct stat a;
+    struct stat b;
+    return ::fstat(m_fd, &a) == 0 && ::fstat(other.m_fd, &b) == 0 && a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+#else
+    return QFileInfo(m_path).canonicalFilePath() == QFileInfo(other.m_path).canonicalFilePath();
+#endif
+}
+
+QFolderHandle::eKind QFolderHandle::kindOf(const QString &name, bool *exists) const
+{
+    if (exists)
+        *exists = false;
+    if (m_fd < 0 || !isEntryName(name))
+        return eKindOther;
+#ifdef Q_OS_UNIX
+    struct stat st;
+    if (::fstatat(m_fd, QFile::encodeName(name).constData(), &st, AT_SYMLINK_NOFOLLOW) != 0)
+        return eKindOther;
+    if (exists)
+        *exists = true;
+    return kindOfMode(st.st_mode);
+#else
+    const QFileInfo fi(m_path + QLatin1Char('/') + name);
+    if (!fi.exists() && !fi.isSymLink())
+        return eKindOther;
+    if (exists)
+        *exists = true;
+    return fi.isSymLink() ? eKindLink : fi.isDir() ? eKindFolder : fi.isFile() ? eKindFile : eKindOther;
+#endif
+}
+
+int QFolderHandle::makeFolder(const QString &name) const
+{
+    if (m_fd < 0)
+        return m_error ? m_error : EBADF;
+    if (!isEntryName(name))
+        return EINVAL;
+#ifdef Q_OS_UNIX
+    return ::mkdirat(m_fd, QFile::encodeName(name).constData(), 0777) == 0 ? 0 : errno;
+#else
+    return QDir(m_path).mkdir(name) ? 0 : EIO;
+#endif
+}
+
+QFolderHandle QFolderHandle::makeSub(const QString &name) const
+{
+    QFolderHandle h;
+    h.m_path = m_path + QLatin1Char('/') + name;
+    if (const int made = makeFolder(name)) {
+        h.m_error = made;
+        return h;
+    }
+    h = openSub(name);
+    if (!h.isOpen())
+        return h;
+    // A folder put in place of the one just made (swapped in by another
+    // process) is not ours to fill.
+    QList<Entry> inside;
+    if (!h.entries(&inside) || !inside.isEmpty()) {
+        QFolderHandle refused;
+        refused.m_path = h.m_path;
+        refused.m_error = EEXIST;
+        return refused;
+    }
+    return h;
+}
+
+int QFolderHandle::renameEntry(const QString &from, const QString &to) const
+{
+    if (m_fd < 0)
+        return m_error ? m_error : EBADF;
+    if (!isEntryName(from) || !isEntryName(to))
+        return EINVAL;
+#ifdef Q_OS_LINUX
+    const QByteArray f = QFile::encodeName(from);
+    const QByteArray t = QFile::encodeName(to);
+    if (::renameat2(m_fd, f.constData(), m_fd, t.constData(), RENAME_NOREPLACE) == 0)
+        return 0;
+    if (errno != EINVAL && errno != ENOSYS)
+        return errno;
+    // A file system that cannot refuse to replace: a hard link cannot be
+    // made over an entry, so a file goes that way; a folder only where
+    // nothing is at the new name, looked at just before.
+    struct stat st;
+    if (::fstatat(m_fd, t.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0 || errno != ENOENT)
+        return EEXIST;
+    return ::renameat(m_fd, f.constData(), m_fd, t.constData()) == 0 ? 0 : errno;
+#else
+    if (QFileInfo::exists(m_path + QLatin1Char('/') + to) || QFileInfo(m_path + QLatin1Char('/') + to).isSymLink())
+        return EEXIST;
+    return QDir(m_path).rename(from, to) ? 0 : EIO;
+#endif
+}
+
+int QFolderHandle::writeFile(const QString &name, const QByteArray &bytes, eWrite how) const
+{
+    if (m_fd < 0)
+        return m_error ? m_error : EBADF;
+    if (!isEntryName(name))
+        return EINVAL;
+#ifdef Q_OS_UNIX
+    const QByteArray target = QFile::encodeName(name);
+    // Exclusively, never through a link: the new file, or the one under a
+    // name of its own that then replaces name.
+    const auto makeNew = [this](const QByteArray &at, mode_t mode) {
+        return ::openat(m_fd, at.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+    };
+    QByteArray made = target;
+    int fd = -1;
+    mode_t keep = 0;
+    bool keepMode = false;
+    if (how == eWriteNew) {
+        fd = makeNew(made, 0666);
+        if (fd < 0)
+            return errno;
+    } else {
+        struct stat was;
+        if (::fstatat(m_fd, target.constData(), &was, AT_SYMLINK_NOFOLLOW) == 0) {
+            if (S_ISDIR(was.st_mode))
+                return EISDIR;
+            if (S_ISREG(was.st_mode)) {
+                keep = was.st_mode & 07777;
+                keepMode = true;
+            }
+        }
+        for (int attempt = 0; attempt < 16 && fd < 0; ++attempt) {
+            made = QFile::encodeName(QStringLiteral(".%1.%2.nuovo")
+                                         .arg(name.left(64))
+                                         .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0')));
+            fd = makeNew(made, 0666);
+            if (fd < 0 && errno != EEXIST)
+                return errno;
+        }
+        if (fd < 0)
+            return EEXIST;
+    }
+    int why = 0;
+    if (!writeAll(fd, bytes) || (keepMode && ::fchmod(fd, keep) != 0))
+        why = errno;
+    if (::close(fd) != 0 && !why && errno != EINTR)
+        why = errno;
+    if (!why && how == eWriteReplace && ::renameat(m_fd, made.constData(), m_fd, target.constData()) != 0)
+        why = errno;
+    // Nothing short is left: what was begun goes (only what this call
+    // made: made exclusively, it is ours).
+    if (why)
+        ::unlinkat(m_fd, made.constData(), 0);
+    return why;
+#else
+    QFile f(m_path + QLatin1Char('/') + name);
+    if (how == eWriteNew && f.exists())
+        return EEXIST;
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(bytes) != bytes.size())
+        return EIO;
+    return 0;
+#endif
 }
 
 QString QFolderHandle::realPath() const
@@ -164,7 +413,7 @@ bool QFolderHandle::entries(QList<Entry> *out) const
         e.name = QFile::decodeName(d->d_name);
         struct stat st;
         if (::fstatat(m_fd, d->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0) {
-            e.kind = kindOf(st.st_mode);
+            e.kind = kindOfMode(st.st_mode);
             e.size = qint64(st.st_size);
         } else if (errno == ENOENT) {
             continue; // gone meanwhile
@@ -186,7 +435,7 @@ bool QFolderHandle::entries(QList<Entry> *out) const
 
 bool QFolderHandle::removeFile(const QString &name) const
 {
-    if (m_fd < 0 || name.isEmpty() || name.contains(QLatin1Char('/')))
+    if (m_fd < 0 || !isEntryName(name))
         return false;
 #ifdef Q_OS_UNIX
     return ::unlinkat(m_fd, QFile::encodeName(name).constData(), 0) == 0;

@@ -31,6 +31,27 @@ public:
     // The entry `name` of this folder, when it is a folder of its own (not
     // a link to one): opened relative to this folder's descriptor.
     QFolderHandle openSub(const QString &name) const;
+    // The folder `relative` below this one ("a/b/c"), each level opened
+    // from the one above without following a link (openSub, level by
+    // level): a level that is a link stops the walk (ELOOP) and the
+    // handle's path() names that level. An empty relative path is this
+    // folder again; a level "", "." or ".." is refused (EINVAL).
+    //
+    // A walk of our own rather than Linux's openat2 (RESOLVE_BENEATH |
+    // RESOLVE_NO_SYMLINKS): the same guarantee, one level at a time, on
+    // any kernel and any Unix the program is built on (openat2 came with
+    // Linux 5.6, has no C library wrapper in older ones, and a kernel
+    // without it would need this walk as its fallback anyway).
+    QFolderHandle openPath(const QString &relative) const;
+    // The folder at path, reached from root: root opened as the user named
+    // it (links on its own path followed), every level below it as
+    // openPath opens them. path must lie inside root by its name, or be
+    // root itself; else nothing is opened (EINVAL).
+    static QFolderHandle openBeneath(const QString &root, const QString &path);
+    // The part of path below root, by their names once cleaned and made
+    // absolute ("" for root itself); a null string when path does not lie
+    // inside root.
+    static QString relativeBeneath(const QString &root, const QString &path);
 
     bool isOpen() const { return m_fd >= 0; }
     // Why the last open failed (its errno): ELOOP or ENOTDIR for a link or
@@ -52,6 +73,42 @@ public:
         eKind kind = eKindOther;
         qint64 size = 0;
     };
+    // Whether this is the very folder other is (the same folder on the
+    // same device), whatever names either was reached by.
+    bool isSameFolder(const QFolderHandle &other) const;
+    // What the entry `name` is, a link not followed; eKindOther with
+    // *exists false when there is nothing at that name.
+    eKind kindOf(const QString &name, bool *exists = nullptr) const;
+
+    // Makes the folder `name` here and opens it at once, relative to this
+    // folder and without following a link: a name taken already (EEXIST)
+    // or swapped for a link between the two steps (ELOOP) is refused, and
+    // so is a folder that is not empty once opened (EEXIST: not the one
+    // just made). What is written into the handle then lands in the folder
+    // made, whatever its name stands for by then.
+    QFolderHandle makeSub(const QString &name) const;
+    // Makes the folder `name` here, nothing else; 0 or the errno.
+    int makeFolder(const QString &name) const;
+    // Renames the entry `from` of this folder to `to`, also of this folder,
+    // never over an entry already at `to` (EEXIST); a link at `from` is
+    // renamed itself. 0 or the errno.
+    int renameEntry(const QString &from, const QString &to) const;
+
+    enum eWrite {
+        // Made exclusively: nothing at the name is ever replaced (EEXIST
+        // whatever lies there, a link too). For a folder just made.
+        eWriteNew,
+        // Written whole under a new name in this folder, then renamed over
+        // `name`: a link there is replaced, never written through; a file
+        // there keeps its permissions. Nothing short is left either way.
+        eWriteReplace
+    };
+    // Writes bytes as the file `name` of this folder, relative to its
+    // descriptor. Not synced to the disk: the folders written so are
+    // copies the program makes again from their source (a project's
+    // archive folder). 0 or the errno.
+    int writeFile(const QString &name, const QByteArray &bytes, eWrite how) const;
+
     // Every entry but "." and "..", as it is (links not followed); false
     // when the folder cannot be read.
     bool entries(QList<Entry> *out) const;

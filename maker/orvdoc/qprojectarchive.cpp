@@ -6,7 +6,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include "qorvandofilewriter.h"
 #include "qfolderhandle.h"
 
 #include <algorithm>
@@ -204,18 +203,21 @@ qint64 QProjectArchive::moduleBytes() const
     return total;
 }
 
-bool QProjectArchive::extractFiles(const QString &folder, QString *error) const
+bool QProjectArchive::extractFiles(const QFolderHandle &folder, QFolderHandle::eWrite how, QString *error,
+                                   QStringList *made) const
 {
     QString first;
     auto note = [&first](const QString &why) {
         if (first.isEmpty())
             first = why;
     };
-    if (folder.isEmpty()) {
+    if (made)
+        made->clear();
+    const QString where = QDir::cleanPath(folder.path());
+    if (!folder.isOpen()) {
         if (!m_files.isEmpty())
-            note(tr("Impossibile estrarre l'archivio del progetto: cartella mancante"));
-    } else if (!QDir(folder).exists() && !QDir().mkpath(folder)) {
-        note(tr("Impossibile creare la cartella %1").arg(QDir::toNativeSeparators(QDir::cleanPath(folder))));
+            note(where.isEmpty() ? tr("Impossibile estrarre l'archivio del progetto: cartella mancante")
+                                 : tr("Impossibile creare la cartella %1").arg(QDir::toNativeSeparators(where)));
     } else if (!withinBounds()) {
         // Spread out, a hostile archive of tiny files would take the window
         // (and the disk) far longer than any folder the program packs.
@@ -235,23 +237,30 @@ bool QProjectArchive::extractFiles(const QString &folder, QString *error) const
         note(tr("L'archivio del progetto contiene file il cui nome non può essere dato a un file qui:\n%1")
                  .arg(unnamed.join(QLatin1Char('\n'))));
     } else {
-        const QDir dir(folder);
         for (auto it = m_files.cbegin(); it != m_files.cend(); ++it) {
             // Names were checked when they came in; check again, the map is ours to trust only so far.
             if (!isSafeName(it.key())) {
                 note(tr("Nome di file non valido nell'archivio del progetto: %1").arg(shownName(it.key())));
                 continue;
             }
-            const QString path = dir.filePath(it.key());
-            if (QFileInfo(path).isSymLink()) {
-                note(tr("Il file %1 è un collegamento: non viene sostituito")
-                         .arg(shownName(QDir::toNativeSeparators(path))));
+            const QString path = QDir::toNativeSeparators(where + QLatin1Char('/') + it.key());
+            if (how == QFolderHandle::eWriteReplace && folder.kindOf(it.key()) == QFolderHandle::eKindLink) {
+                note(tr("Il file %1 è un collegamento: non viene sostituito").arg(shownName(path)));
                 continue;
             }
-            // The folder is a copy of what the project file holds, emptied at
-            // every start: written without waiting for the disk (a durable
-            // sync per file froze the window for minutes on a large archive).
-            note(QOrvandoFileWriter::write(path, it.value(), QOrvandoFileWriter::Scratch));
+            // Relative to the folder's descriptor: what is written lands in
+            // the folder opened, never where a link on its path leads now.
+            // Not synced: the folder is a copy of what the project file
+            // holds, emptied at every start (a durable sync per file froze
+            // the window for minutes on a large archive).
+            const int failed = folder.writeFile(it.key(), it.value(), how);
+            if (failed == EEXIST && how == QFolderHandle::eWriteNew)
+                note(tr("Il file %1 esiste già nella cartella appena creata: non viene sostituito")
+                         .arg(shownName(path)));
+            else if (failed)
+                note(tr("Impossibile scrivere il file %1: %2").arg(shownName(path), qt_error_string(failed)));
+            else if (made && how == QFolderHandle::eWriteNew)
+                made->append(it.key());
         }
     }
     if (error)

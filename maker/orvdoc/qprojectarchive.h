@@ -9,6 +9,9 @@
 // A file of another system may carry other names: such an archive is read
 // and kept packed, never unpacked, and written back as it came; a name
 // given twice, or a module's name that cannot be unpacked, is refused.
+// Names are not confined further (a name such as ".bashrc" is a file name
+// like any other): unpacked only into the project's own archive folder,
+// through that folder's descriptor, such a file reaches nothing else.
 #include "orvdocglobal.h"
 
 #include <QByteArray>
@@ -17,6 +20,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "qfolderhandle.h"
 #include "qmoduledocm.h"
 
 class QOrvDocReader;
@@ -71,16 +75,23 @@ public:
     void clearFiles() { m_files.clear(); }
     // The bytes of its modules' files.
     qint64 moduleBytes() const;
-    // Writes every file into folder (a trailing separator is allowed): a
-    // new name is written in place, an existing file replaced whole, none
-    // synced to the disk (the folder is a scratch copy of the project's own,
-    // see QOrvandoFileWriter::Scratch); false when one could not be written,
-    // with the reason of the first failure (the file and the cause) in
-    // *error. The files that can be written are written all the same. An
-    // archive of more files or bytes than maxFiles() and maxTotalBytes(),
-    // or holding a name that cannot be unpacked (nameFault), writes nothing
-    // and says so, naming those entries.
-    bool extractFiles(const QString &folder, QString *error = nullptr) const;
+    // Writes every file into the folder opened as `folder`, each relative
+    // to its descriptor and never by a path (a folder above it swapped for
+    // a link since it was opened changes nothing of where they go):
+    // eWriteNew into a folder just made (made exclusively: nothing there is
+    // ever replaced), eWriteReplace into one that holds an earlier copy (a
+    // file there replaced whole, a link there left as it is and named).
+    // None is synced to the disk (the folder is a scratch copy of the
+    // project's own, emptied at every start). False when one could not be
+    // written, with the reason of the first failure (the file and the
+    // cause) in *error; the files that can be written are written all the
+    // same, and *made lists those this call made new, for a caller that
+    // removes a folder short of a file. An archive of more files or bytes
+    // than maxFiles() and maxTotalBytes(), or holding a name that cannot be
+    // unpacked (nameFault), writes nothing and says so, naming those
+    // entries.
+    bool extractFiles(const QFolderHandle &folder, QFolderHandle::eWrite how, QString *error = nullptr,
+                      QStringList *made = nullptr) const;
 
     // Modules
     QStringList listModuleM() const { return m_modules.keys(); }

@@ -198,34 +198,65 @@ bool QProjectDoc::createProjArch(const QString &projectPath, const QString &arch
     const QString root = archRoot.isEmpty() ? defaultArchRoot() : archRoot;
     if (root.isEmpty())
         return fail(tr("Nessuna cartella macchina: la cartella archivio del progetto non può essere creata"));
+    // The archive root is where the walk starts, named by the machine
+    // folder's settings: links on its own path are the user's.
+    // file-act: the archive root itself, the start of every walk below it
     if (!QDir().mkpath(root))
         return fail(tr("Impossibile creare la cartella %1").arg(QDir::toNativeSeparators(root)));
     QString name = QFileInfo(projectPath).fileName();
     if (!QOrvandoCom::isSafePathName(name))
         name = QStringLiteral("project");
-    QDir dir(root);
+    // Unlike making the folder by its name and unpacking into that name,
+    // the folder is made and opened at once through the archive root's
+    // descriptor, and every file is made inside it through the folder's
+    // own, exclusively: a folder swapped for a link to a user's folder the
+    // moment it was made received the project's files, and the user's
+    // files of the same names were replaced. A link met stops the open's
+    // unpacking with the reason; nothing is ever replaced.
+    const QFolderHandle rootFolder = QFolderHandle::open(root, true);
+    if (!rootFolder.isOpen())
+        return fail(tr("Impossibile aprire la cartella %1: %2")
+                        .arg(QDir::toNativeSeparators(root), qt_error_string(rootFolder.error())));
+    const QDir dir(root);
     // One bound over every number looked at: a number whose lock another
     // program keeps, or whose guard another is judging, is skipped at once.
     const QDeadlineTimer numbers(archLockBoundMs);
     for (int n = 1; n < 100000; ++n) {
         const QString folder = name + QStringLiteral("_arch") + QString::number(n);
-        if (dir.exists(folder))
+        bool taken = false;
+        rootFolder.kindOf(folder, &taken);
+        if (taken)
             continue;
         // Taken before the folder is made, so that no start in between
         // empties it. A folder whose lock another holder keeps is that
         // holder's, though it is gone: never shared.
         bool heldElsewhere = false;
         std::unique_ptr<QLockHandle> held = lockArchFolder(dir.filePath(folder), &heldElsewhere, numbers);
-        if (heldElsewhere || dir.exists(folder))
+        if (heldElsewhere)
             continue;
-        if (!dir.mkdir(folder))
-            return fail(tr("Impossibile creare la cartella %1").arg(QDir::toNativeSeparators(dir.filePath(folder))));
+        const QFolderHandle made = rootFolder.makeSub(folder);
+        if (!made.isOpen()) {
+            // Made meanwhile by another program (or put in place of the
+            // one just made): the next number.
+            if (made.error() == EEXIST)
+                continue;
+            const QString shown = QDir::toNativeSeparators(dir.filePath(folder));
+            if (made.error() == ELOOP)
+                return fail(tr("La cartella archivio %1 è stata sostituita da un collegamento appena creata: il "
+                               "collegamento non viene seguito e l'archivio del progetto resta nel file.")
+                                .arg(shown));
+            return fail(tr("Impossibile creare la cartella %1: %2").arg(shown, qt_error_string(made.error())));
+        }
         QString why;
-        if (!m_archive.extractFiles(dir.filePath(folder), &why)) {
+        QStringList written;
+        if (!m_archive.extractFiles(made, QFolderHandle::eWriteNew, &why, &written)) {
             // A folder short of a file must not become the archive: the
             // next write packs the folder and would lose that file. The
-            // project keeps its packed archive as it came.
-            QFolderHandle::open(root, true).removeTree(folder);
+            // project keeps its packed archive as it came. Only what was
+            // made here goes, through the folder's own descriptor.
+            for (const QString &file : std::as_const(written))
+                made.removeFile(file);
+            rootFolder.removeEmptySub(folder, made);
             return fail(why);
         }
         setProjArchDir(dir.filePath(folder));

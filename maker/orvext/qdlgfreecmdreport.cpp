@@ -15,6 +15,7 @@
 #include "qprojectfreemode.h"
 
 #include <QHeaderView>
+#include <QMap>
 #include <QIcon>
 #include <QLabel>
 #include <QPushButton>
@@ -293,15 +294,26 @@ void QDlgFreeCmdReport::clearAnswerLists()
 }
 
 // The automatic command of the row, with what its edit took with it, back
-// into the work copy out of the records that kept them; false when the row
-// cannot come back (a place is taken again, or a record is gone).
-int QDlgFreeCmdReport::restoreRow(int row, QFreeCmdRestore &restore)
+// into the work copy out of the records that kept them; 0, and why in
+// `why`, when the row cannot come back (a place is taken, or a record is
+// gone).
+int QDlgFreeCmdReport::restoreRow(int row, QFreeCmdRestore &restore, QFreeCmdRestore::Refusal *why)
 {
     if (!isRestorable(row) || !m_pWork)
         return 0;
     const QVariantList v = m_pTable->item(row, 0)->data(RoleRestore).toList();
     return restore.restore(v.value(0).toInt(), v.value(1).toInt(), v.value(2).toInt(), v.value(3).toInt(),
-                           v.value(4).toInt());
+                           v.value(4).toInt(), why);
+}
+
+// A refused row as the note tells it: the row as the table shows it, and why.
+QString QDlgFreeCmdReport::refusalText(const QStringList &row, const QFreeCmdRestore::Refusal &why)
+{
+    const QString where = row.value(3).isEmpty()
+                              ? tr("passo %1").arg(row.value(2))
+                              : tr("passo %1, rango %2, ago %3").arg(row.value(2), row.value(3), row.value(4));
+    return tr("Non ripristinato: %1 %2 (%3, %4): %5.")
+        .arg(row.value(0), row.value(1), where, row.value(5), QFreeCmdRestore::reasonText(why));
 }
 
 int QDlgFreeCmdReport::restoreRows(const QList<int> &rows)
@@ -309,6 +321,7 @@ int QDlgFreeCmdReport::restoreRows(const QList<int> &rows)
     clearAnswerLists();
     int restored = 0;
     QStringList cleared;
+    QStringList refused;
     {
         // The restore writes the work copy's commands itself, before the
         // manager hears of it: the guard is taken here, where every restore
@@ -316,10 +329,31 @@ int QDlgFreeCmdReport::restoreRows(const QList<int> &rows)
         // which runs once the commands are already changed.
         QFreeCommandGuard guard(m_pWork, "Ripristina");
         QFreeCmdRestore restore(m_pWork);
-        // Rows of one group name its commands once: the first puts the
-        // group back, the others find nothing left in the records.
+        // The rows as shown, for the note: the table is filled again after.
+        QMap<int, QStringList> shown;
         for (int row : rows)
-            restored += restoreRow(row, restore);
+            shown.insert(row, rowTexts(row));
+        // Rows of one group name its commands once: the first puts the
+        // group back, the others find it back already. A row refused is
+        // tried again while others go back: one may free its place.
+        QList<int> pending = rows;
+        QMap<int, QFreeCmdRestore::Refusal> refusals;
+        for (bool progress = true; progress && !pending.isEmpty();) {
+            progress = false;
+            QList<int> again;
+            for (int row : std::as_const(pending)) {
+                QFreeCmdRestore::Refusal why;
+                const int back = restoreRow(row, restore, &why);
+                restored += back;
+                progress = progress || back > 0;
+                refusals.remove(row);
+                if (back == 0 && why.refused()) {
+                    refusals.insert(row, why);
+                    again << row;
+                }
+            }
+            pending = again;
+        }
         restore.finish();
         // A moved command put back takes the faults it held along: the
         // guard and the OK look for them at its place again.
@@ -332,12 +366,17 @@ int QDlgFreeCmdReport::restoreRows(const QList<int> &rows)
         m_listSteps = restore.steps;
         m_listStrips = restore.strips;
         cleared = restore.cleared;
+        // Every row refused is told, also when others went back.
+        for (auto it = refusals.cbegin(); it != refusals.cend(); ++it)
+            refused << refusalText(shown.value(it.key()), it.value());
     }
+    const QStringList note = refused + cleared;
+    if (restored > 0)
+        fillRows();
+    m_pRestoreNote->setText(note.join(QLatin1Char('\n')));
+    m_pRestoreNote->setVisible(!note.isEmpty());
     if (restored == 0)
         return 0;
-    fillRows();
-    m_pRestoreNote->setText(cleared.join(QLatin1Char('\n')));
-    m_pRestoreNote->setVisible(!cleared.isEmpty());
     emit signalDlgFreeCmdReport(true, false, false);
     return restored;
 }

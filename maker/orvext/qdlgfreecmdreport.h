@@ -9,6 +9,7 @@
 // (its answer is on the way through signalDlgFreeCmdReport).
 
 #include "orvextglobal.h"
+#include "qfreecmdrestore.h"
 #include "qnamedplaces.h"
 
 #include <QDialog>
@@ -46,7 +47,8 @@ public:
     // commands and set-up entries its edit took with it (QFreeCmdRestore),
     // fills the lists below with what changed and answers with
     // signalDlgFreeCmdReport(true, ...). Returns how many commands came
-    // back; a field left naming nothing is cleared and said in the report.
+    // back; a field left naming nothing is cleared and said in the report,
+    // and so is every row refused (its place taken, its record gone).
     int restoreRows(const QList<int> &rows);
     bool isRestorable(int row) const;
 
@@ -75,7 +77,8 @@ private:
     void addRow(const QString &kind, const QString &device, int step, int rank, int needle, const QString &change,
                 int deviceKind = 0, int type = 0, int place = 0, int line = 0, int changeCode = 0);
     void fillRows();
-    int restoreRow(int row, class QFreeCmdRestore &restore);
+    int restoreRow(int row, QFreeCmdRestore &restore, QFreeCmdRestore::Refusal *why);
+    static QString refusalText(const QStringList &row, const QFreeCmdRestore::Refusal &why);
     void clearAnswerLists();
     void updateRestoreButton();
 

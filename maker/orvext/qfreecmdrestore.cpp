@@ -60,6 +60,18 @@ QList<int> typesAt(const QCommand &c, const QNamedPlaces::Place &p)
     return out;
 }
 
+// Guide kinds whose clamps and feeder exit the set-up gives (the editor's
+// own list).
+bool takesSetUp(int kind)
+{
+    switch (kind) {
+    case 1: case 2: case 6: case 7: case 9: case 10: case 11: case 12:
+        return true;
+    default:
+        return false;
+    }
+}
+
 } // namespace
 
 QString QFreeCmdRestore::commandText(bool feeder, int type)
@@ -86,13 +98,49 @@ QFreeCmdRestore::QFreeCmdRestore(QProjectDoc *work)
 {
 }
 
-int QFreeCmdRestore::restore(int kind, int type, int place, int line, int change)
+int QFreeCmdRestore::restore(int kind, int type, int place, int line, int change, Refusal *why)
 {
-    if (!m_pSet || !m_pFm)
-        return 0;
-    if (kind == 1 || kind == 6)
-        return restorePlaced(kind == 6, type, QPoint(place, line), change);
-    return restoreStep(kind, type, place, change) ? 1 : 0;
+    Refusal refusal;
+    int back = 0;
+    if (m_pSet && m_pFm) {
+        if (kind == 1 || kind == 6)
+            back = restorePlaced(kind == 6, type, QPoint(place, line), change, refusal);
+        else
+            back = restoreStep(kind, type, place, change, refusal) ? 1 : 0;
+    }
+    if (why)
+        *why = back > 0 ? Refusal() : refusal;
+    return back;
+}
+
+QString QFreeCmdRestore::reasonText(const Refusal &why)
+{
+    switch (why.reason) {
+    case PlaceTaken:
+        return tr("il posto a cui torna (ago %1, rango %2) è occupato da un altro comando")
+            .arg(why.place.x() + 1)
+            .arg(why.place.y() + 1);
+    case NotItsOwn:
+        return tr("il comando al suo posto non è quello modificato lì");
+    case StepTaken:
+        return tr("al suo passo c'è un altro comando");
+    case Gone:
+        return tr("il comando non è più al suo posto");
+    case NoRecord:
+        return tr("manca il comando automatico registrato");
+    default:
+        return QString();
+    }
+}
+
+// Whether a row's command came back with its group earlier in this
+// restore: a moved one from where it stood, the others at their place.
+bool QFreeCmdRestore::placedAlready(bool feeder, int type, QPoint at, int change) const
+{
+    for (const Placed &p : m_placed)
+        if (p.feeder == feeder && p.type == type && p.change == change && (change == Moved ? p.from : p.to) == at)
+            return true;
+    return false;
 }
 
 const QCommandDevice *QFreeCmdRestore::keptOf(const Item &item) const
@@ -173,46 +221,69 @@ QList<QFreeCmdRestore::Item> QFreeCmdRestore::groupOf(const Item &row) const
     return group;
 }
 
-bool QFreeCmdRestore::canGoBack(const Item &item, const QList<Item> &group) const
+// A "Modificato" row goes back only over the very command changed at its
+// place. The editor records the move of a changed clamp or stitch-motor
+// point, which then shows as moved (mark 2) at the place it went: a
+// command with mark 3 at a modify record's place is the one changed there,
+// and anything else standing there (moved there since, or laid) is not
+// replaced. Before, any command at the place was: a changed clamp moved
+// away left its record at its place, and a changed clamp moved there was
+// replaced by that record and lost.
+QFreeCmdRestore::Refusal QFreeCmdRestore::canGoBack(const Item &item, const QList<Item> &group) const
 {
     const QCommandDevice *current = at(*m_pSet, item.feeder, item.type, item.now);
     if (!keptOf(item))
-        return false;
+        return {NoRecord, {-1, -1}};
     switch (item.change) {
     case Modified:
-        return current != nullptr;
+        if (!current)
+            return {Gone, {-1, -1}};
+        if (current->change != Modified)
+            return {NotItsOwn, {-1, -1}};
+        return {};
     case Moved:
         if (!current || formerOf(*current) != item.back)
-            return false;
+            return {Gone, {-1, -1}};
         break;
     case Deleted:
         break;
     default:
-        return false;
+        return {NoRecord, {-1, -1}};
     }
     if (!at(*m_pSet, item.feeder, item.type, item.back))
-        return true;
+        return {};
     // Taken by one of the group that leaves first.
     for (const Item &i : group)
         if (i.change == Moved && i.feeder == item.feeder && i.type == item.type && i.now == item.back)
-            return true;
-    return false;
+            return {};
+    return {PlaceTaken, item.back};
 }
 
-int QFreeCmdRestore::restorePlaced(bool feeder, int type, QPoint place, int change)
+int QFreeCmdRestore::restorePlaced(bool feeder, int type, QPoint place, int change, Refusal &why)
 {
+    if (placedAlready(feeder, type, place, change)) {
+        why = {AlreadyBack, {-1, -1}};
+        return 0;
+    }
     Item row{feeder, type, place, place, change};
     if (change == Moved) {
         const QCommandDevice *moved = at(*m_pSet, feeder, type, place);
-        if (!moved || !valid(formerOf(*moved)))
+        if (!moved || !valid(formerOf(*moved))) {
+            why = {Gone, {-1, -1}};
             return 0;
+        }
         row.back = formerOf(*moved);
     }
     const QList<Item> group = groupOf(row);
     // The group comes back whole or not at all.
-    for (const Item &i : group)
-        if (!canGoBack(i, group))
+    for (const Item &i : group) {
+        why = canGoBack(i, group);
+        if (why.reason != NotRefused)
             return 0;
+    }
+    if (!setUpTakesBack(group))
+        return 0;
+    QList<QNamedPlaces::Move> groupMoves;
     // Those moved leave first: one may go back where another stands now.
     for (const Item &i : group) {
         if (i.change != Moved)
@@ -249,10 +320,59 @@ int QFreeCmdRestore::restorePlaced(bool feeder, int type, QPoint place, int chan
                 pointsRemoved.append(qMakePair(i.type, b));
             pointsAdded.append(qMakePair(i.type, b));
         }
-        m_placed.append({i.feeder, i.type, i.change == Moved ? i.now : QPoint(-1, -1), b});
+        m_placed.append({i.feeder, i.type, i.change == Moved ? i.now : QPoint(-1, -1), b, i.change});
+        if (i.change == Moved)
+            groupMoves.append({i.feeder, i.type, i.now, b});
     }
     giveBackSetup(group);
+    followPutBack(groupMoves);
     return int(group.size());
+}
+
+// The set-up is one for every guide of a number on a feed. A deleted guide
+// that was the last of its number took its set-up with it; laid again with
+// another clamp or feeder since, the number's guides use that one, and the
+// guide back with its own clamps and exit named an exit the set-up does not
+// give (free mode's OK refused the project). It does not come back, and the
+// note says why. With no guide of its number left, what its clamps and exit
+// say is the set-up again (giveBackSetup).
+bool QFreeCmdRestore::setUpTakesBack(const QList<Item> &group)
+{
+    if (!m_pSetup || group.isEmpty() || group.first().feeder || group.first().type != kGuide
+        || group.first().change != Deleted)
+        return true;
+    const QCommandDevice *g = keptOf(group.first());
+    const int feeds = m_pWork->projectFeeds();
+    if (!g || g->feed < 1 || feeds < 1)
+        return true;
+    bool others = false;
+    for (const auto &ln : m_pSet->listCommandPoint(kGuide)) {
+        const QCommandDevice *o = m_pSet->refCommandPoint(kGuide, ln.second, ln.first);
+        others = others || (o && o->number == g->number && ln.first % feeds == g->feed - 1 && takesSetUp(o->guideKind));
+    }
+    if (!others) {
+        m_pSetup->clrGuiPinza(g->feed, g->number);
+        m_pSetup->clrGuiAlim(g->feed, g->number);
+        return true;
+    }
+    for (const Item &i : group) {
+        const QCommandDevice *d = keptOf(i);
+        if (!d || (!i.feeder && i.type != kClamp))
+            continue;
+        const bool fits = i.feeder ? m_pSetup->getGuiAlimTipo(g->feed, g->number) == i.type
+                                         && m_pSetup->getGuiAlim(g->feed, g->number, i.type) == d->number
+                                   : m_pSetup->getGuiPinza(g->feed, g->number) == d->number;
+        if (!fits) {
+            cleared << tr("Ripristino: il guidafilo %1 (ago %2, rango %3) non torna: sulla caduta %4 i guidafili %1 "
+                          "usano ora un'altra pinza o un altro alimentatore.")
+                           .arg(g->number)
+                           .arg(group.first().back.x() + 1)
+                           .arg(group.first().back.y() + 1)
+                           .arg(g->feed);
+            return false;
+        }
+    }
+    return true;
 }
 
 // The deletion of a guide cleared its set-up's clamp and feeder when no
@@ -282,17 +402,19 @@ void QFreeCmdRestore::finish()
 {
     if (!m_pSet || m_placed.isEmpty())
         return;
-    followPutBack();
     relinkPutBack();
     nameAgainByGuides();
 }
 
 // What named a command at the place it was moved to names it where it came
 // back (a guide's field a lone clamp's move re-pointed, a slave field).
-void QFreeCmdRestore::followPutBack()
+// Group by group, as each comes back: a later one may go back to the
+// place an earlier one left, and what named the earlier one there must
+// follow it before that place is taken again.
+void QFreeCmdRestore::followPutBack(const QList<QNamedPlaces::Move> &moves)
 {
     if (m_pSet)
-        QNamedPlaces::follow(*m_pSet, moves(), m_pSetup);
+        QNamedPlaces::follow(*m_pSet, moves, m_pSetup);
 }
 
 QList<QNamedPlaces::Move> QFreeCmdRestore::moves() const
@@ -390,16 +512,33 @@ void QFreeCmdRestore::clearField(QCommandDevice &d, bool feeder, int type, QPoin
                    .arg(named.y() + 1);
 }
 
-bool QFreeCmdRestore::restoreStep(int kind, int type, int place, int change)
+// A step or strip row goes back only to a step where nothing of its kind
+// stands but, for a changed row, the command changed there: a command the
+// user put at a deleted one's step (also one a carry kept there) stays.
+bool QFreeCmdRestore::restoreStep(int kind, int type, int place, int change, Refusal &why)
 {
     const bool modified = change == Modified;
     QCommand &record = modified ? m_pFm->modifiedGenerated : m_pFm->deletedGenerated;
     QCommand *set = m_pSet;
+    // Whether the command at the step may be replaced by the record.
+    auto canReplace = [&](bool kept, bool current, int currentChange) {
+        if (!kept)
+            why = {NoRecord, {-1, -1}};
+        else if (modified && !current)
+            why = {Gone, {-1, -1}};
+        else if (modified && currentChange != Modified)
+            why = {NotItsOwn, {-1, -1}};
+        else if (!modified && current)
+            why = {StepTaken, {-1, -1}};
+        else
+            return true;
+        return false;
+    };
     switch (kind) {
     case 3: {
         const QCommandDevice *kept = record.refCommandStep(type, place);
         const QCommandDevice *current = set->refCommandStep(type, place);
-        if (!kept || (modified ? !current : current != nullptr))
+        if (!canReplace(kept, current, current ? current->change : 0))
             return false;
         auto *back = new QCommandDevice(*kept);
         set->clearCommandStep(type, place);
@@ -412,7 +551,7 @@ bool QFreeCmdRestore::restoreStep(int kind, int type, int place, int change)
         if (type == 0) {
             const QCommandMotMgl *kept = record.refCommandStrip(place);
             const QCommandMotMgl *current = set->refCommandStrip(place);
-            if (!kept || (modified ? !current : current != nullptr))
+            if (!canReplace(kept, current, current ? current->change : 0))
                 return false;
             const QCommandMotMgl copy(*kept);
             set->clearCommandStrip(place);
@@ -421,7 +560,7 @@ bool QFreeCmdRestore::restoreStep(int kind, int type, int place, int change)
         } else {
             const QCommandAlim *kept = record.refCommandStrip(type, place);
             const QCommandAlim *current = set->refCommandStrip(type, place);
-            if (!kept || (modified ? !current : current != nullptr))
+            if (!canReplace(kept, current, current ? current->change : 0))
                 return false;
             auto *back = new QCommandAlim(*kept);
             set->clearCommandStrip(type, place);

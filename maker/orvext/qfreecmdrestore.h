@@ -16,6 +16,12 @@
 // a command put back that still finds nothing (its partner deleted since
 // on its own) is cleared and told in `cleared`.
 //
+// A row that cannot come back is refused, and says why (Refusal): the
+// place it goes back to holds a command that does not leave with it, the
+// command at a changed row's place is not the one changed there, or its
+// record is gone. A row refused while another of the same restore frees
+// its place goes back when tried again.
+//
 // One object per restore: restore() each row, then finish().
 
 #include "qnamedplaces.h"
@@ -41,13 +47,32 @@ public:
     typedef QList<QPair<int, QPoint>> PointList; // (type, (needle, line))
     typedef QList<QPair<int, int>> StepList;     // (type, step)
 
+    // Why a row did not come back.
+    enum Reason {
+        NotRefused,  // it came back, or it is no row to put back
+        AlreadyBack, // another row of its group put it back in this restore
+        PlaceTaken,  // a command that stays stands where it goes back
+        NotItsOwn,   // the command at a changed row's place was not changed there
+        StepTaken,   // a step or strip command stands at its step
+        Gone,        // its command is no longer where the row shows it
+        NoRecord     // the record of its automatic command is gone
+    };
+    struct Refusal
+    {
+        Reason reason = NotRefused;
+        QPoint place{-1, -1}; // PlaceTaken: (needle, line) of the place
+        bool refused() const { return reason != NotRefused && reason != AlreadyBack; }
+    };
+
     explicit QFreeCmdRestore(QProjectDoc *work);
 
     // The row's command (kind 1 point, 6 feeder, 3 step, 2 strip; place:
     // needle or step; line: of a point or feeder) put back with what its
-    // edit took with it; how many commands came back (0: none could, as
-    // when a place to go back to is taken again or a record is gone).
-    int restore(int kind, int type, int place, int line, int change);
+    // edit took with it; how many commands came back, and when none did,
+    // why in `why`.
+    int restore(int kind, int type, int place, int line, int change, Refusal *why = nullptr);
+    // The words of a refusal ("il posto ... è occupato da un altro comando").
+    static QString reasonText(const Refusal &why);
     // After the last row: the fields naming what came back follow it.
     void finish();
 
@@ -74,15 +99,18 @@ private:
         int type;
         QPoint from; // (-1, -1): it came out of a record only
         QPoint to;
+        int change;
     };
 
-    int restorePlaced(bool feeder, int type, QPoint at, int change);
-    bool restoreStep(int kind, int type, int place, int change);
+    int restorePlaced(bool feeder, int type, QPoint at, int change, Refusal &why);
+    bool restoreStep(int kind, int type, int place, int change, Refusal &why);
+    bool placedAlready(bool feeder, int type, QPoint at, int change) const;
     QList<Item> groupOf(const Item &row) const;
     const QCommandDevice *keptOf(const Item &item) const;
-    bool canGoBack(const Item &item, const QList<Item> &group) const;
+    Refusal canGoBack(const Item &item, const QList<Item> &group) const;
+    bool setUpTakesBack(const QList<Item> &group);
     void giveBackSetup(const QList<Item> &group);
-    void followPutBack();
+    void followPutBack(const QList<QNamedPlaces::Move> &moves);
     void relinkPutBack();
     void nameAgainByGuides();
     static QString commandText(bool feeder, int type);

@@ -1694,3 +1694,55 @@ T.update({
 "Il comando punto %1 (ago %2, rango %3) nomina come %4 l'ago %5, rango %6, dove il guidafilo non lo nomina": ("Point command %1 (needle %2, rank %3) names as its %4 needle %5, rank %6, where the yarn guide does not name it", "El comando de punto %1 (aguja %2, fila %3) nombra como %4 la aguja %5, fila %6, donde el guiahilos no lo nombra", "点命令 %1（针 %2，行 %3）将针 %5、行 %6 指定为%4，但该处的导纱器未指定它"),
 "Il comando alimentatore %1 (ago %2, rango %3) nomina come %4 l'ago %5, rango %6, dove il guidafilo non lo nomina": ("Feeder command %1 (needle %2, rank %3) names as its %4 needle %5, rank %6, where the yarn guide does not name it", "El comando de alimentador %1 (aguja %2, fila %3) nombra como %4 la aguja %5, fila %6, donde el guiahilos no lo nombra", "送纱器命令 %1（针 %2，行 %3）将针 %5、行 %6 指定为%4，但该处的导纱器未指定它"),
 })
+# A yarn guide's clamps and feeder exit stay those of its number's set-up:
+# the lays, modifications and restores that would change them refused.
+T.update({
+"ago %1, rango %2": ("needle %1, rank %2", "aguja %1, fila %2", "针 %1，行 %2"),
+"altri %1": ("%1 more", "%1 más", "另外 %1 个"),
+"la pinza %1": ("clamp %1", "la pinza %1", "夹线器 %1"),
+"nessuna pinza": ("no clamp", "ninguna pinza", "无夹线器"),
+"l'alimentatore %1 numero %2": ("feeder %1 number %2", "el alimentador %1 número %2", "送纱器 %1 编号 %2"),
+"nessun alimentatore": ("no feeder", "ningún alimentador", "无送纱器"),
+"Il guidafilo non è stato inserito: sulla caduta %1 i guidafili %2 (%3) usano %4 e %5; con un'altra scelta cambierebbero anche loro. Lasciare a 0 la pinza e l'alimentatore per usare i loro, o scegliere un altro numero.": ("The yarn guide was not inserted: on feed %1 the yarn guides %2 (%3) use %4 and %5; another choice would change them too. Leave the clamp and the feeder at 0 to use theirs, or choose another number.", "El guiahilos no se ha insertado: en la caída %1 los guiahilos %2 (%3) usan %4 y %5; otra elección los cambiaría también a ellos. Deje en 0 la pinza y el alimentador para usar los suyos, o elija otro número.", "未插入导纱器：第 %1 路上的导纱器 %2（%3）使用%4和%5；其他选择也会改变它们。将夹线器和送纱器保留为 0 以使用它们的设置，或选择其他编号。"),
+"Il guidafilo non è stato inserito: la sua pinza cadrebbe fuori dal disegno, al rango %1 (i ranghi vanno da 1 a %2).": ("The yarn guide was not inserted: its clamp would fall off the drawing, at rank %1 (the ranks go from 1 to %2).", "El guiahilos no se ha insertado: su pinza caería fuera del dibujo, en la fila %1 (las filas van de 1 a %2).", "未插入导纱器：其夹线器将落在图案之外的第 %1 行（行号范围为 1 到 %2）。"),
+"La modifica non è stata fatta: il guidafilo %1 ha pinze o un'uscita alimentatore del suo numero. Per cambiarne il numero, eliminarlo e inserirlo di nuovo.": ("The change was not made: yarn guide %1 has clamps or a feeder exit of its number. To change its number, delete it and insert it again.", "La modificación no se ha hecho: el guiahilos %1 tiene pinzas o una salida de alimentador de su número. Para cambiar su número, elimínelo e insértelo de nuevo.", "未进行修改：导纱器 %1 具有其编号的夹线器或送纱器出口。要更改其编号，请将其删除后重新插入。"),
+"La modifica non è stata fatta: il guidafilo %1 (%2) usa questa pinza come %3.": ("The change was not made: yarn guide %1 (%2) uses this clamp as its %3.", "La modificación no se ha hecho: el guiahilos %1 (%2) usa esta pinza como %3.", "未进行修改：导纱器 %1（%2）将此夹线器用作%3。"),
+"La modifica non è stata fatta: il guidafilo %1 (%2) usa questo punto motore come %3.": ("The change was not made: yarn guide %1 (%2) uses this motor point as its %3.", "La modificación no se ha hecho: el guiahilos %1 (%2) usa este punto de motor como %3.", "未进行修改：导纱器 %1（%2）将此电机点用作%3。"),
+"La modifica non è stata fatta: il guidafilo %1 (%2) usa questa pinza, e la sua caduta gli dà la pinza %3.": ("The change was not made: yarn guide %1 (%2) uses this clamp, and its feed gives it clamp %3.", "La modificación no se ha hecho: el guiahilos %1 (%2) usa esta pinza, y su caída le da la pinza %3.", "未进行修改：导纱器 %1（%2）使用此夹线器，其所在路为它指定夹线器 %3。"),
+"La modifica non è stata fatta: il guidafilo %1 (%2) usa questa pinza, e la sua caduta non gli dà una pinza.": ("The change was not made: yarn guide %1 (%2) uses this clamp, and its feed gives it no clamp.", "La modificación no se ha hecho: el guiahilos %1 (%2) usa esta pinza, y su caída no le da ninguna pinza.", "未进行修改：导纱器 %1（%2）使用此夹线器，其所在路没有为它指定夹线器。"),
+"Ripristino: il guidafilo %1 (ago %2, rango %3) non torna: sulla caduta %4 i guidafili %1 usano ora un'altra pinza o un altro alimentatore.": ("Restore: yarn guide %1 (needle %2, rank %3) does not come back: on feed %4 the yarn guides %1 now use another clamp or another feeder.", "Restauración: el guiahilos %1 (aguja %2, fila %3) no vuelve: en la caída %4 los guiahilos %1 usan ahora otra pinza u otro alimentador.", "恢复：导纱器 %1（针 %2，行 %3）未恢复：第 %4 路上的导纱器 %1 现在使用其他夹线器或其他送纱器。"),
+})
+# The report's restore: a row refused, and why.
+T.update({
+"il posto a cui torna (ago %1, rango %2) è occupato da un altro comando": ("the place it goes back to (needle %1, rank %2) holds another command", "el lugar al que vuelve (aguja %1, fila %2) está ocupado por otro comando", "其返回的位置（针 %1，行 %2）已被另一个命令占用"),
+"il comando al suo posto non è quello modificato lì": ("the command at its place is not the one changed there", "el comando en su lugar no es el que se modificó allí", "其位置上的命令不是在该处修改的那个命令"),
+"al suo passo c'è un altro comando": ("another command stands at its step", "en su paso hay otro comando", "其所在步骤已有另一个命令"),
+"il comando non è più al suo posto": ("the command is no longer at its place", "el comando ya no está en su lugar", "该命令已不在其位置"),
+"manca il comando automatico registrato": ("the recorded automatic command is missing", "falta el comando automático registrado", "缺少已记录的自动命令"),
+"passo %1": ("step %1", "paso %1", "步骤 %1"),
+"passo %1, rango %2, ago %3": ("step %1, rank %2, needle %3", "paso %1, fila %2, aguja %3", "步骤 %1，行 %2，针 %3"),
+"Non ripristinato: %1 %2 (%3, %4): %5.": ("Not restored: %1 %2 (%3, %4): %5.", "No restaurado: %1 %2 (%3, %4): %5.", "未恢复：%1 %2（%3，%4）：%5。"),
+})
+# An import and its undo: a name across the imported lines that does not hold.
+T.update({
+"Il comando punto %1 (ago %2, rango %3) non nomina più come %4 l'ago %5, rango %6: %7.": ("Point command %1 (needle %2, rank %3) no longer names needle %5, rank %6 as its %4: %7.", "El comando de punto %1 (aguja %2, fila %3) ya no nombra como %4 la aguja %5, fila %6: %7.", "点命令 %1（针 %2，行 %3）不再将针 %5、行 %6 指定为%4：%7。"),
+"Il comando alimentatore %1 (ago %2, rango %3) non nomina più come %4 l'ago %5, rango %6: %7.": ("Feeder command %1 (needle %2, rank %3) no longer names needle %5, rank %6 as its %4: %7.", "El comando de alimentador %1 (aguja %2, fila %3) ya no nombra como %4 la aguja %5, fila %6: %7.", "送纱器命令 %1（针 %2，行 %3）不再将针 %5、行 %6 指定为%4：%7。"),
+"lì non c'è più il comando": ("the command there is gone", "allí ya no está el comando", "该处的命令已不存在"),
+"il comando lì non lo nomina": ("the command there does not name it", "el comando de allí no lo nombra", "该处的命令未指定它"),
+"il comando importato lì non lo nomina": ("the command imported there does not name it", "el comando importado allí no lo nombra", "导入到该处的命令未指定它"),
+"Importazione passi:": ("Step import:", "Importación de pasos:", "步骤导入："),
+"Annulla importazione:": ("Import undone:", "Importación deshecha:", "导入已撤销："),
+})
+# Folders below an archive root, the machine folder or a concatenation archive reached level by level, never through a link.
+T.update({
+"Il file %1 esiste già nella cartella appena creata: non viene sostituito": ("The file %1 already exists in the folder just made: it is not replaced", "El archivo %1 ya existe en la carpeta recién creada: no se sustituye", "文件 %1 已存在于刚创建的文件夹中：不会被替换"),
+"Impossibile aprire la cartella %1: %2": ("Cannot open the folder %1: %2", "No se puede abrir la carpeta %1: %2", "无法打开文件夹 %1：%2"),
+"La cartella archivio %1 è stata sostituita da un collegamento appena creata: il collegamento non viene seguito e l'archivio del progetto resta nel file.": ("The archive folder %1 was replaced by a link as soon as it was made: the link is not followed and the project's archive stays in the file.", "La carpeta de archivo %1 fue sustituida por un enlace nada más crearse: el enlace no se sigue y el archivo del proyecto permanece en el fichero.", "归档文件夹 %1 刚创建就被替换为链接：不会跟随该链接，项目的归档保留在文件中。"),
+"Impossibile creare la cartella %1: %2": ("Cannot create the folder %1: %2", "No se puede crear la carpeta %1: %2", "无法创建文件夹 %1：%2"),
+"%1 è un collegamento, che non viene seguito": ("%1 is a link, which is not followed", "%1 es un enlace, que no se sigue", "%1 是一个链接，不会被跟随"),
+"al suo posto è comparso nel frattempo qualcos'altro, che resta com'è": ("something else has appeared in its place meanwhile, and is left as it is", "mientras tanto ha aparecido otra cosa en su lugar, que se deja como está", "在此期间其位置上出现了其他内容，将保持原样"),
+"impossibile creare la cartella: %1": ("cannot create the folder: %1", "no se puede crear la carpeta: %1", "无法创建文件夹：%1"),
+"La cartella %1 non è nell'archivio dei concatenati.": ("The folder %1 is not in the concatenation archive.", "La carpeta %1 no está en el archivo de concatenados.", "文件夹 %1 不在串联归档中。"),
+"La cartella %1 è stata sostituita da un collegamento, che non viene seguito: l'operazione non è stata eseguita.": ("The folder %1 has been replaced by a link, which is not followed: the operation was not carried out.", "La carpeta %1 ha sido sustituida por un enlace, que no se sigue: la operación no se ha realizado.", "文件夹 %1 已被替换为链接，不会跟随该链接：操作未执行。"),
+"Impossibile aprire la cartella %1:\n%2": ("Cannot open the folder %1:\n%2", "No se puede abrir la carpeta %1:\n%2", "无法打开文件夹 %1：\n%2"),
+})

@@ -1187,6 +1187,20 @@ Scegliere un nome senza punti.</source>
         <translation>The name %1 holds a dot before %2: the concatenation&apos;s program takes only the name before the first dot (%3), the same as the concatenation %3%2.
 Choose a name without dots.</translation>
     </message>
+    <message>
+        <source>La cartella %1 non è nell&apos;archivio dei concatenati.</source>
+        <translation>The folder %1 is not in the concatenation archive.</translation>
+    </message>
+    <message>
+        <source>La cartella %1 è stata sostituita da un collegamento, che non viene seguito: l&apos;operazione non è stata eseguita.</source>
+        <translation>The folder %1 has been replaced by a link, which is not followed: the operation was not carried out.</translation>
+    </message>
+    <message>
+        <source>Impossibile aprire la cartella %1:
+%2</source>
+        <translation>Cannot open the folder %1:
+%2</translation>
+    </message>
 </context>
 <context>
     <name>QDlgToolSwitchColor</name>
@@ -3517,6 +3531,18 @@ no longer exists: the project&apos;s modules and patterns cannot be managed. Whe
         <source>Il progetto &apos;%1&apos; non è stato salvato dopo la codifica: la modalità della sua ultima codifica (Comandi Liberi o normale) è cambiata e resta da salvare.</source>
         <translation>The project &apos;%1&apos; was not saved after the coding: the mode of its last coding (Free Commands or normal) has changed and is still to be saved.</translation>
     </message>
+    <message>
+        <source>%1 è un collegamento, che non viene seguito</source>
+        <translation>%1 is a link, which is not followed</translation>
+    </message>
+    <message>
+        <source>al suo posto è comparso nel frattempo qualcos&apos;altro, che resta com&apos;è</source>
+        <translation>something else has appeared in its place meanwhile, and is left as it is</translation>
+    </message>
+    <message>
+        <source>impossibile creare la cartella: %1</source>
+        <translation>cannot create the folder: %1</translation>
+    </message>
 </context>
 <context>
     <name>QProjectChildWindowClass</name>
@@ -3553,6 +3579,58 @@ no longer exists: the project&apos;s modules and patterns cannot be managed. Whe
     <message>
         <source>Il comando non può essere spostato fuori dal disegno: il rango %1 non è tra 1 e %2.</source>
         <translation>The command cannot be moved off the drawing: rank %1 is not between 1 and %2.</translation>
+    </message>
+    <message>
+        <source>ago %1, rango %2</source>
+        <translation>needle %1, rank %2</translation>
+    </message>
+    <message>
+        <source>La modifica non è stata fatta: il guidafilo %1 ha pinze o un&apos;uscita alimentatore del suo numero. Per cambiarne il numero, eliminarlo e inserirlo di nuovo.</source>
+        <translation>The change was not made: yarn guide %1 has clamps or a feeder exit of its number. To change its number, delete it and insert it again.</translation>
+    </message>
+    <message>
+        <source>La modifica non è stata fatta: il guidafilo %1 (%2) usa questa pinza come %3.</source>
+        <translation>The change was not made: yarn guide %1 (%2) uses this clamp as its %3.</translation>
+    </message>
+    <message>
+        <source>La modifica non è stata fatta: il guidafilo %1 (%2) usa questo punto motore come %3.</source>
+        <translation>The change was not made: yarn guide %1 (%2) uses this motor point as its %3.</translation>
+    </message>
+    <message>
+        <source>La modifica non è stata fatta: il guidafilo %1 (%2) usa questa pinza, e la sua caduta gli dà la pinza %3.</source>
+        <translation>The change was not made: yarn guide %1 (%2) uses this clamp, and its feed gives it clamp %3.</translation>
+    </message>
+    <message>
+        <source>La modifica non è stata fatta: il guidafilo %1 (%2) usa questa pinza, e la sua caduta non gli dà una pinza.</source>
+        <translation>The change was not made: yarn guide %1 (%2) uses this clamp, and its feed gives it no clamp.</translation>
+    </message>
+    <message>
+        <source>altri %1</source>
+        <translation>%1 more</translation>
+    </message>
+    <message>
+        <source>la pinza %1</source>
+        <translation>clamp %1</translation>
+    </message>
+    <message>
+        <source>nessuna pinza</source>
+        <translation>no clamp</translation>
+    </message>
+    <message>
+        <source>l&apos;alimentatore %1 numero %2</source>
+        <translation>feeder %1 number %2</translation>
+    </message>
+    <message>
+        <source>nessun alimentatore</source>
+        <translation>no feeder</translation>
+    </message>
+    <message>
+        <source>Il guidafilo non è stato inserito: sulla caduta %1 i guidafili %2 (%3) usano %4 e %5; con un&apos;altra scelta cambierebbero anche loro. Lasciare a 0 la pinza e l&apos;alimentatore per usare i loro, o scegliere un altro numero.</source>
+        <translation>The yarn guide was not inserted: on feed %1 the yarn guides %2 (%3) use %4 and %5; another choice would change them too. Leave the clamp and the feeder at 0 to use theirs, or choose another number.</translation>
+    </message>
+    <message>
+        <source>Il guidafilo non è stato inserito: la sua pinza cadrebbe fuori dal disegno, al rango %1 (i ranghi vanno da 1 a %2).</source>
+        <translation>The yarn guide was not inserted: its clamp would fall off the drawing, at rank %1 (the ranks go from 1 to %2).</translation>
     </message>
 </context>
 <context>
@@ -3674,6 +3752,34 @@ no longer exists: the project&apos;s modules and patterns cannot be managed. Whe
 %2</source>
         <translation>The imported modules were not written into the archive folder %1:
 %2</translation>
+    </message>
+    <message>
+        <source>Importazione passi:</source>
+        <translation>Step import:</translation>
+    </message>
+    <message>
+        <source>Il comando alimentatore %1 (ago %2, rango %3) non nomina più come %4 l&apos;ago %5, rango %6: %7.</source>
+        <translation>Feeder command %1 (needle %2, rank %3) no longer names needle %5, rank %6 as its %4: %7.</translation>
+    </message>
+    <message>
+        <source>Il comando punto %1 (ago %2, rango %3) non nomina più come %4 l&apos;ago %5, rango %6: %7.</source>
+        <translation>Point command %1 (needle %2, rank %3) no longer names needle %5, rank %6 as its %4: %7.</translation>
+    </message>
+    <message>
+        <source>lì non c&apos;è più il comando</source>
+        <translation>the command there is gone</translation>
+    </message>
+    <message>
+        <source>il comando lì non lo nomina</source>
+        <translation>the command there does not name it</translation>
+    </message>
+    <message>
+        <source>il comando importato lì non lo nomina</source>
+        <translation>the command imported there does not name it</translation>
+    </message>
+    <message>
+        <source>Annulla importazione:</source>
+        <translation>Import undone:</translation>
     </message>
 </context>
 <context>

@@ -1188,6 +1188,20 @@ Scegliere un nome senza punti.</source>
         <translation>El nombre %1 contiene un punto antes de %2: el programa del concatenado toma solo el nombre que precede al primer punto (%3), el mismo que el del concatenado %3%2.
 Elija un nombre sin puntos.</translation>
     </message>
+    <message>
+        <source>La cartella %1 non è nell&apos;archivio dei concatenati.</source>
+        <translation>La carpeta %1 no está en el archivo de concatenados.</translation>
+    </message>
+    <message>
+        <source>La cartella %1 è stata sostituita da un collegamento, che non viene seguito: l&apos;operazione non è stata eseguita.</source>
+        <translation>La carpeta %1 ha sido sustituida por un enlace, que no se sigue: la operación no se ha realizado.</translation>
+    </message>
+    <message>
+        <source>Impossibile aprire la cartella %1:
+%2</source>
+        <translation>No se puede abrir la carpeta %1:
+%2</translation>
+    </message>
 </context>
 <context>
     <name>QDlgToolSwitchColor</name>
@@ -3520,6 +3534,18 @@ ya no existe: los módulos y los patrones del proyecto no se pueden gestionar. A
         <source>Il progetto &apos;%1&apos; non è stato salvato dopo la codifica: la modalità della sua ultima codifica (Comandi Liberi o normale) è cambiata e resta da salvare.</source>
         <translation>El proyecto &apos;%1&apos; no se ha guardado después de la codificación: el modo de su última codificación (comandos libres o normal) ha cambiado y queda por guardar.</translation>
     </message>
+    <message>
+        <source>%1 è un collegamento, che non viene seguito</source>
+        <translation>%1 es un enlace, que no se sigue</translation>
+    </message>
+    <message>
+        <source>al suo posto è comparso nel frattempo qualcos&apos;altro, che resta com&apos;è</source>
+        <translation>mientras tanto ha aparecido otra cosa en su lugar, que se deja como está</translation>
+    </message>
+    <message>
+        <source>impossibile creare la cartella: %1</source>
+        <translation>no se puede crear la carpeta: %1</translation>
+    </message>
 </context>
 <context>
     <name>QProjectChildWindowClass</name>
@@ -3556,6 +3582,58 @@ ya no existe: los módulos y los patrones del proyecto no se pueden gestionar. A
     <message>
         <source>Il comando non può essere spostato fuori dal disegno: il rango %1 non è tra 1 e %2.</source>
         <translation>El comando no puede desplazarse fuera del dibujo: el rango %1 no está entre 1 y %2.</translation>
+    </message>
+    <message>
+        <source>ago %1, rango %2</source>
+        <translation>aguja %1, fila %2</translation>
+    </message>
+    <message>
+        <source>La modifica non è stata fatta: il guidafilo %1 ha pinze o un&apos;uscita alimentatore del suo numero. Per cambiarne il numero, eliminarlo e inserirlo di nuovo.</source>
+        <translation>La modificación no se ha hecho: el guiahilos %1 tiene pinzas o una salida de alimentador de su número. Para cambiar su número, elimínelo e insértelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>La modifica non è stata fatta: il guidafilo %1 (%2) usa questa pinza come %3.</source>
+        <translation>La modificación no se ha hecho: el guiahilos %1 (%2) usa esta pinza como %3.</translation>
+    </message>
+    <message>
+        <source>La modifica non è stata fatta: il guidafilo %1 (%2) usa questo punto motore come %3.</source>
+        <translation>La modificación no se ha hecho: el guiahilos %1 (%2) usa este punto de motor como %3.</translation>
+    </message>
+    <message>
+        <source>La modifica non è stata fatta: il guidafilo %1 (%2) usa questa pinza, e la sua caduta gli dà la pinza %3.</source>
+        <translation>La modificación no se ha hecho: el guiahilos %1 (%2) usa esta pinza, y su caída le da la pinza %3.</translation>
+    </message>
+    <message>
+        <source>La modifica non è stata fatta: il guidafilo %1 (%2) usa questa pinza, e la sua caduta non gli dà una pinza.</source>
+        <translation>La modificación no se ha hecho: el guiahilos %1 (%2) usa esta pinza, y su caída no le da ninguna pinza.</translation>
+    </message>
+    <message>
+        <source>altri %1</source>
+        <translation>%1 más</translation>
+    </message>
+    <message>
+        <source>la pinza %1</source>
+        <translation>la pinza %1</translation>
+    </message>
+    <message>
+        <source>nessuna pinza</source>
+        <translation>ninguna pinza</translation>
+    </message>
+    <message>
+        <source>l&apos;alimentatore %1 numero %2</source>
+        <translation>el alimentador %1 número %2</translation>
+    </message>
+    <message>
+        <source>nessun alimentatore</source>
+        <translation>ningún alimentador</translation>
+    </message>
+    <message>
+        <source>Il guidafilo non è stato inserito: sulla caduta %1 i guidafili %2 (%3) usano %4 e %5; con un&apos;altra scelta cambierebbero anche loro. Lasciare a 0 la pinza e l&apos;alimentatore per usare i loro, o scegliere un altro numero.</source>
+        <translation>El guiahilos no se ha insertado: en la caída %1 los guiahilos %2 (%3) usan %4 y %5; otra elección los cambiaría también a ellos. Deje en 0 la pinza y el alimentador para usar los suyos, o elija otro número.</translation>
+    </message>
+    <message>
+        <source>Il guidafilo non è stato inserito: la sua pinza cadrebbe fuori dal disegno, al rango %1 (i ranghi vanno da 1 a %2).</source>
+        <translation>El guiahilos no se ha insertado: su pinza caería fuera del dibujo, en la fila %1 (las filas van de 1 a %2).</translation>
     </message>
 </context>
 <context>
@@ -3677,6 +3755,34 @@ ya no existe: los módulos y los patrones del proyecto no se pueden gestionar. A
 %2</source>
         <translation>Los módulos importados no se han escrito en la carpeta de archivo %1:
 %2</translation>
+    </message>
+    <message>
+        <source>Importazione passi:</source>
+        <translation>Importación de pasos:</translation>
+    </message>
+    <message>
+        <source>Il comando alimentatore %1 (ago %2, rango %3) non nomina più come %4 l&apos;ago %5, rango %6: %7.</source>
+        <translation>El comando de alimentador %1 (aguja %2, fila %3) ya no nombra como %4 la aguja %5, fila %6: %7.</translation>
+    </message>
+    <message>
+        <source>Il comando punto %1 (ago %2, rango %3) non nomina più come %4 l&apos;ago %5, rango %6: %7.</source>
+        <translation>El comando de punto %1 (aguja %2, fila %3) ya no nombra como %4 la aguja %5, fila %6: %7.</translation>
+    </message>
+    <message>
+        <source>lì non c&apos;è più il comando</source>
+        <translation>allí ya no está el comando</translation>
+    </message>
+    <message>
+        <source>il comando lì non lo nomina</source>
+        <translation>el comando de allí no lo nombra</translation>
+    </message>
+    <message>
+        <source>il comando importato lì non lo nomina</source>
+        <translation>el comando importado allí no lo nombra</translation>
+    </message>
+    <message>
+        <source>Annulla importazione:</source>
+        <translation>Importación deshecha:</translation>
     </message>
 </context>
 <context>

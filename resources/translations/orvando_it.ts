@@ -1105,6 +1105,19 @@ la riga %2 nomina &quot;%3&quot;, che non è il nome di un progetto dell&apos;ar
 Scegliere un nome senza punti.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>La cartella %1 non è nell&apos;archivio dei concatenati.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>La cartella %1 è stata sostituita da un collegamento, che non viene seguito: l&apos;operazione non è stata eseguita.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Impossibile aprire la cartella %1:
+%2</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>QDlgToolSwitchColor</name>
@@ -3223,6 +3236,18 @@ non esiste più: i moduli e i pattern del progetto non si possono gestire. Al sa
         <source>Il progetto &apos;%1&apos; non è stato salvato dopo la codifica: la modalità della sua ultima codifica (Comandi Liberi o normale) è cambiata e resta da salvare.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1 è un collegamento, che non viene seguito</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>al suo posto è comparso nel frattempo qualcos&apos;altro, che resta com&apos;è</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>impossibile creare la cartella: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>QProjectChildWindowClass</name>
@@ -3258,6 +3283,58 @@ non esiste più: i moduli e i pattern del progetto non si possono gestire. Al sa
     </message>
     <message>
         <source>Il comando non può essere spostato fuori dal disegno: il rango %1 non è tra 1 e %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ago %1, rango %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>La modifica non è stata fatta: il guidafilo %1 ha pinze o un&apos;uscita alimentatore del suo numero. Per cambiarne il numero, eliminarlo e inserirlo di nuovo.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>La modifica non è stata fatta: il guidafilo %1 (%2) usa questa pinza come %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>La modifica non è stata fatta: il guidafilo %1 (%2) usa questo punto motore come %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>La modifica non è stata fatta: il guidafilo %1 (%2) usa questa pinza, e la sua caduta gli dà la pinza %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>La modifica non è stata fatta: il guidafilo %1 (%2) usa questa pinza, e la sua caduta non gli dà una pinza.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>altri %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>la pinza %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nessuna pinza</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>l&apos;alimentatore %1 numero %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nessun alimentatore</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Il guidafilo non è stato inserito: sulla caduta %1 i guidafili %2 (%3) usano %4 e %5; con un&apos;altra scelta cambierebbero anche loro. Lasciare a 0 la pinza e l&apos;alimentatore per usare i loro, o scegliere un altro numero.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Il guidafilo non è stato inserito: la sua pinza cadrebbe fuori dal disegno, al rango %1 (i ranghi vanno da 1 a %2).</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3372,6 +3449,34 @@ non esiste più: i moduli e i pattern del progetto non si possono gestire. Al sa
     <message>
         <source>I moduli importati non sono stati scritti nella cartella d&apos;archivio %1:
 %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Importazione passi:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Il comando alimentatore %1 (ago %2, rango %3) non nomina più come %4 l&apos;ago %5, rango %6: %7.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Il comando punto %1 (ago %2, rango %3) non nomina più come %4 l&apos;ago %5, rango %6: %7.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>lì non c&apos;è più il comando</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>il comando lì non lo nomina</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>il comando importato lì non lo nomina</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Annulla importazione:</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

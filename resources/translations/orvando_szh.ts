@@ -1187,6 +1187,20 @@ Scegliere un nome senza punti.</source>
         <translation>名称 %1 在 %2 之前含有一个点：串联的程序只取第一个点之前的名称（%3），与串联 %3%2 的相同。
 请选择不含点的名称。</translation>
     </message>
+    <message>
+        <source>La cartella %1 non è nell&apos;archivio dei concatenati.</source>
+        <translation>文件夹 %1 不在串联归档中。</translation>
+    </message>
+    <message>
+        <source>La cartella %1 è stata sostituita da un collegamento, che non viene seguito: l&apos;operazione non è stata eseguita.</source>
+        <translation>文件夹 %1 已被替换为链接，不会跟随该链接：操作未执行。</translation>
+    </message>
+    <message>
+        <source>Impossibile aprire la cartella %1:
+%2</source>
+        <translation>无法打开文件夹 %1：
+%2</translation>
+    </message>
 </context>
 <context>
     <name>QDlgToolSwitchColor</name>
@@ -3502,6 +3516,18 @@ non esiste più: i moduli e i pattern del progetto non si possono gestire. Al sa
         <source>Il progetto &apos;%1&apos; non è stato salvato dopo la codifica: la modalità della sua ultima codifica (Comandi Liberi o normale) è cambiata e resta da salvare.</source>
         <translation>编码后项目“%1”未保存：其上次编码的模式（自由命令或普通）已更改，仍需保存。</translation>
     </message>
+    <message>
+        <source>%1 è un collegamento, che non viene seguito</source>
+        <translation>%1 是一个链接，不会被跟随</translation>
+    </message>
+    <message>
+        <source>al suo posto è comparso nel frattempo qualcos&apos;altro, che resta com&apos;è</source>
+        <translation>在此期间其位置上出现了其他内容，将保持原样</translation>
+    </message>
+    <message>
+        <source>impossibile creare la cartella: %1</source>
+        <translation>无法创建文件夹：%1</translation>
+    </message>
 </context>
 <context>
     <name>QProjectChildWindowClass</name>
@@ -3538,6 +3564,58 @@ non esiste più: i moduli e i pattern del progetto non si possono gestire. Al sa
     <message>
         <source>Il comando non può essere spostato fuori dal disegno: il rango %1 non è tra 1 e %2.</source>
         <translation>命令不能移出图案：第 %1 行不在 1 到 %2 之间。</translation>
+    </message>
+    <message>
+        <source>ago %1, rango %2</source>
+        <translation>针 %1，行 %2</translation>
+    </message>
+    <message>
+        <source>La modifica non è stata fatta: il guidafilo %1 ha pinze o un&apos;uscita alimentatore del suo numero. Per cambiarne il numero, eliminarlo e inserirlo di nuovo.</source>
+        <translation>未进行修改：导纱器 %1 具有其编号的夹线器或送纱器出口。要更改其编号，请将其删除后重新插入。</translation>
+    </message>
+    <message>
+        <source>La modifica non è stata fatta: il guidafilo %1 (%2) usa questa pinza come %3.</source>
+        <translation>未进行修改：导纱器 %1（%2）将此夹线器用作%3。</translation>
+    </message>
+    <message>
+        <source>La modifica non è stata fatta: il guidafilo %1 (%2) usa questo punto motore come %3.</source>
+        <translation>未进行修改：导纱器 %1（%2）将此电机点用作%3。</translation>
+    </message>
+    <message>
+        <source>La modifica non è stata fatta: il guidafilo %1 (%2) usa questa pinza, e la sua caduta gli dà la pinza %3.</source>
+        <translation>未进行修改：导纱器 %1（%2）使用此夹线器，其所在路为它指定夹线器 %3。</translation>
+    </message>
+    <message>
+        <source>La modifica non è stata fatta: il guidafilo %1 (%2) usa questa pinza, e la sua caduta non gli dà una pinza.</source>
+        <translation>未进行修改：导纱器 %1（%2）使用此夹线器，其所在路没有为它指定夹线器。</translation>
+    </message>
+    <message>
+        <source>altri %1</source>
+        <translation>另外 %1 个</translation>
+    </message>
+    <message>
+        <source>la pinza %1</source>
+        <translation>夹线器 %1</translation>
+    </message>
+    <message>
+        <source>nessuna pinza</source>
+        <translation>无夹线器</translation>
+    </message>
+    <message>
+        <source>l&apos;alimentatore %1 numero %2</source>
+        <translation>送纱器 %1 编号 %2</translation>
+    </message>
+    <message>
+        <source>nessun alimentatore</source>
+        <translation>无送纱器</translation>
+    </message>
+    <message>
+        <source>Il guidafilo non è stato inserito: sulla caduta %1 i guidafili %2 (%3) usano %4 e %5; con un&apos;altra scelta cambierebbero anche loro. Lasciare a 0 la pinza e l&apos;alimentatore per usare i loro, o scegliere un altro numero.</source>
+        <translation>未插入导纱器：第 %1 路上的导纱器 %2（%3）使用%4和%5；其他选择也会改变它们。将夹线器和送纱器保留为 0 以使用它们的设置，或选择其他编号。</translation>
+    </message>
+    <message>
+        <source>Il guidafilo non è stato inserito: la sua pinza cadrebbe fuori dal disegno, al rango %1 (i ranghi vanno da 1 a %2).</source>
+        <translation>未插入导纱器：其夹线器将落在图案之外的第 %1 行（行号范围为 1 到 %2）。</translation>
     </message>
 </context>
 <context>
@@ -3659,6 +3737,34 @@ non esiste più: i moduli e i pattern del progetto non si possono gestire. Al sa
 %2</source>
         <translation>导入的模块未写入归档文件夹 %1：
 %2</translation>
+    </message>
+    <message>
+        <source>Importazione passi:</source>
+        <translation>步骤导入：</translation>
+    </message>
+    <message>
+        <source>Il comando alimentatore %1 (ago %2, rango %3) non nomina più come %4 l&apos;ago %5, rango %6: %7.</source>
+        <translation>送纱器命令 %1（针 %2，行 %3）不再将针 %5、行 %6 指定为%4：%7。</translation>
+    </message>
+    <message>
+        <source>Il comando punto %1 (ago %2, rango %3) non nomina più come %4 l&apos;ago %5, rango %6: %7.</source>
+        <translation>点命令 %1（针 %2，行 %3）不再将针 %5、行 %6 指定为%4：%7。</translation>
+    </message>
+    <message>
+        <source>lì non c&apos;è più il comando</source>
+        <translation>该处的命令已不存在</translation>
+    </message>
+    <message>
+        <source>il comando lì non lo nomina</source>
+        <translation>该处的命令未指定它</translation>
+    </message>
+    <message>
+        <source>il comando importato lì non lo nomina</source>
+        <translation>导入到该处的命令未指定它</translation>
+    </message>
+    <message>
+        <source>Annulla importazione:</source>
+        <translation>导入已撤销：</translation>
     </message>
 </context>
 <context>

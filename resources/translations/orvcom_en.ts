@@ -2115,6 +2115,14 @@ the move was not made.</translation>
         <source>Impossibile leggere la cartella archivio %1</source>
         <translation>Cannot read the archive folder %1</translation>
     </message>
+    <message>
+        <source>Il file %1 esiste già nella cartella appena creata: non viene sostituito</source>
+        <translation>The file %1 already exists in the folder just made: it is not replaced</translation>
+    </message>
+    <message>
+        <source>Impossibile scrivere il file %1: %2</source>
+        <translation>Cannot write the file %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>QProjectDoc</name>
@@ -2129,6 +2137,18 @@ the move was not made.</translation>
     <message>
         <source>Impossibile creare la cartella archivio del progetto in %1</source>
         <translation>Cannot create the project&apos;s archive folder in %1</translation>
+    </message>
+    <message>
+        <source>Impossibile aprire la cartella %1: %2</source>
+        <translation>Cannot open the folder %1: %2</translation>
+    </message>
+    <message>
+        <source>La cartella archivio %1 è stata sostituita da un collegamento appena creata: il collegamento non viene seguito e l&apos;archivio del progetto resta nel file.</source>
+        <translation>The archive folder %1 was replaced by a link as soon as it was made: the link is not followed and the project&apos;s archive stays in the file.</translation>
+    </message>
+    <message>
+        <source>Impossibile creare la cartella %1: %2</source>
+        <translation>Cannot create the folder %1: %2</translation>
     </message>
 </context>
 <context>

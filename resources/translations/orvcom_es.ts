@@ -2115,6 +2115,14 @@ el desplazamiento no se ha hecho.</translation>
         <source>Impossibile leggere la cartella archivio %1</source>
         <translation>No se puede leer la carpeta de archivo %1</translation>
     </message>
+    <message>
+        <source>Il file %1 esiste già nella cartella appena creata: non viene sostituito</source>
+        <translation>El archivo %1 ya existe en la carpeta recién creada: no se sustituye</translation>
+    </message>
+    <message>
+        <source>Impossibile scrivere il file %1: %2</source>
+        <translation>No se puede escribir el archivo %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>QProjectDoc</name>
@@ -2129,6 +2137,18 @@ el desplazamiento no se ha hecho.</translation>
     <message>
         <source>Impossibile creare la cartella archivio del progetto in %1</source>
         <translation>No se puede crear la carpeta de archivo del proyecto en %1</translation>
+    </message>
+    <message>
+        <source>Impossibile aprire la cartella %1: %2</source>
+        <translation>No se puede abrir la carpeta %1: %2</translation>
+    </message>
+    <message>
+        <source>La cartella archivio %1 è stata sostituita da un collegamento appena creata: il collegamento non viene seguito e l&apos;archivio del progetto resta nel file.</source>
+        <translation>La carpeta de archivo %1 fue sustituida por un enlace nada más crearse: el enlace no se sigue y el archivo del proyecto permanece en el fichero.</translation>
+    </message>
+    <message>
+        <source>Impossibile creare la cartella %1: %2</source>
+        <translation>No se puede crear la carpeta %1: %2</translation>
     </message>
 </context>
 <context>

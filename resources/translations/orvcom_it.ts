@@ -2010,6 +2010,14 @@ lo spostamento non è stato fatto.</source>
         <source>Impossibile leggere la cartella archivio %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Il file %1 esiste già nella cartella appena creata: non viene sostituito</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Impossibile scrivere il file %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>QProjectDoc</name>
@@ -2023,6 +2031,18 @@ lo spostamento non è stato fatto.</source>
     </message>
     <message>
         <source>Impossibile creare la cartella archivio del progetto in %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Impossibile aprire la cartella %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>La cartella archivio %1 è stata sostituita da un collegamento appena creata: il collegamento non viene seguito e l&apos;archivio del progetto resta nel file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Impossibile creare la cartella %1: %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -2115,6 +2115,14 @@ lo spostamento non è stato fatto.</source>
         <source>Impossibile leggere la cartella archivio %1</source>
         <translation>无法读取归档文件夹 %1</translation>
     </message>
+    <message>
+        <source>Il file %1 esiste già nella cartella appena creata: non viene sostituito</source>
+        <translation>文件 %1 已存在于刚创建的文件夹中：不会被替换</translation>
+    </message>
+    <message>
+        <source>Impossibile scrivere il file %1: %2</source>
+        <translation>无法写入文件 %1：%2</translation>
+    </message>
 </context>
 <context>
     <name>QProjectDoc</name>
@@ -2129,6 +2137,18 @@ lo spostamento non è stato fatto.</source>
     <message>
         <source>Impossibile creare la cartella archivio del progetto in %1</source>
         <translation>无法在 %1 中创建项目的归档文件夹</translation>
+    </message>
+    <message>
+        <source>Impossibile aprire la cartella %1: %2</source>
+        <translation>无法打开文件夹 %1：%2</translation>
+    </message>
+    <message>
+        <source>La cartella archivio %1 è stata sostituita da un collegamento appena creata: il collegamento non viene seguito e l&apos;archivio del progetto resta nel file.</source>
+        <translation>归档文件夹 %1 刚创建就被替换为链接：不会跟随该链接，项目的归档保留在文件中。</translation>
+    </message>
+    <message>
+        <source>Impossibile creare la cartella %1: %2</source>
+        <translation>无法创建文件夹 %1：%2</translation>
     </message>
 </context>
 <context>

@@ -590,6 +590,18 @@
         <source>Associazione moduli</source>
         <translation>Module association</translation>
     </message>
+    <message>
+        <source>passo %1</source>
+        <translation>step %1</translation>
+    </message>
+    <message>
+        <source>passo %1, rango %2, ago %3</source>
+        <translation>step %1, rank %2, needle %3</translation>
+    </message>
+    <message>
+        <source>Non ripristinato: %1 %2 (%3, %4): %5.</source>
+        <translation>Not restored: %1 %2 (%3, %4): %5.</translation>
+    </message>
 </context>
 <context>
     <name>QDlgFreeCmdVerify</name>
@@ -1868,6 +1880,30 @@ Ranks %5</translation>
     <message>
         <source>Ripristino: %1 (ago %2, rango %3) non nomina più come %4 l&apos;ago %5, rango %6, dove il comando non c&apos;è più.</source>
         <translation>Restore: %1 (needle %2, rank %3) no longer names needle %5, rank %6 as its %4: the command there is gone.</translation>
+    </message>
+    <message>
+        <source>Ripristino: il guidafilo %1 (ago %2, rango %3) non torna: sulla caduta %4 i guidafili %1 usano ora un&apos;altra pinza o un altro alimentatore.</source>
+        <translation>Restore: yarn guide %1 (needle %2, rank %3) does not come back: on feed %4 the yarn guides %1 now use another clamp or another feeder.</translation>
+    </message>
+    <message>
+        <source>il posto a cui torna (ago %1, rango %2) è occupato da un altro comando</source>
+        <translation>the place it goes back to (needle %1, rank %2) holds another command</translation>
+    </message>
+    <message>
+        <source>il comando al suo posto non è quello modificato lì</source>
+        <translation>the command at its place is not the one changed there</translation>
+    </message>
+    <message>
+        <source>al suo passo c&apos;è un altro comando</source>
+        <translation>another command stands at its step</translation>
+    </message>
+    <message>
+        <source>il comando non è più al suo posto</source>
+        <translation>the command is no longer at its place</translation>
+    </message>
+    <message>
+        <source>manca il comando automatico registrato</source>
+        <translation>the recorded automatic command is missing</translation>
     </message>
 </context>
 <context>

@@ -590,6 +590,18 @@
         <source>Associazione moduli</source>
         <translation>Asociación de módulos</translation>
     </message>
+    <message>
+        <source>passo %1</source>
+        <translation>paso %1</translation>
+    </message>
+    <message>
+        <source>passo %1, rango %2, ago %3</source>
+        <translation>paso %1, fila %2, aguja %3</translation>
+    </message>
+    <message>
+        <source>Non ripristinato: %1 %2 (%3, %4): %5.</source>
+        <translation>No restaurado: %1 %2 (%3, %4): %5.</translation>
+    </message>
 </context>
 <context>
     <name>QDlgFreeCmdVerify</name>
@@ -1868,6 +1880,30 @@ Filas %5</translation>
     <message>
         <source>Ripristino: %1 (ago %2, rango %3) non nomina più come %4 l&apos;ago %5, rango %6, dove il comando non c&apos;è più.</source>
         <translation>Restauración: %1 (aguja %2, fila %3) ya no nombra como %4 la aguja %5, fila %6, donde el comando ya no está.</translation>
+    </message>
+    <message>
+        <source>Ripristino: il guidafilo %1 (ago %2, rango %3) non torna: sulla caduta %4 i guidafili %1 usano ora un&apos;altra pinza o un altro alimentatore.</source>
+        <translation>Restauración: el guiahilos %1 (aguja %2, fila %3) no vuelve: en la caída %4 los guiahilos %1 usan ahora otra pinza u otro alimentador.</translation>
+    </message>
+    <message>
+        <source>il posto a cui torna (ago %1, rango %2) è occupato da un altro comando</source>
+        <translation>el lugar al que vuelve (aguja %1, fila %2) está ocupado por otro comando</translation>
+    </message>
+    <message>
+        <source>il comando al suo posto non è quello modificato lì</source>
+        <translation>el comando en su lugar no es el que se modificó allí</translation>
+    </message>
+    <message>
+        <source>al suo passo c&apos;è un altro comando</source>
+        <translation>en su paso hay otro comando</translation>
+    </message>
+    <message>
+        <source>il comando non è più al suo posto</source>
+        <translation>el comando ya no está en su lugar</translation>
+    </message>
+    <message>
+        <source>manca il comando automatico registrato</source>
+        <translation>falta el comando automático registrado</translation>
     </message>
 </context>
 <context>

@@ -590,6 +590,18 @@
         <source>Associazione moduli</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>passo %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>passo %1, rango %2, ago %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Non ripristinato: %1 %2 (%3, %4): %5.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>QDlgFreeCmdVerify</name>
@@ -1865,6 +1877,30 @@ Ranghi %5</source>
     </message>
     <message>
         <source>Ripristino: %1 (ago %2, rango %3) non nomina più come %4 l&apos;ago %5, rango %6, dove il comando non c&apos;è più.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ripristino: il guidafilo %1 (ago %2, rango %3) non torna: sulla caduta %4 i guidafili %1 usano ora un&apos;altra pinza o un altro alimentatore.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>il posto a cui torna (ago %1, rango %2) è occupato da un altro comando</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>il comando al suo posto non è quello modificato lì</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>al suo passo c&apos;è un altro comando</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>il comando non è più al suo posto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>manca il comando automatico registrato</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

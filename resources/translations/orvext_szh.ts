@@ -590,6 +590,18 @@
         <source>Associazione moduli</source>
         <translation>模块关联</translation>
     </message>
+    <message>
+        <source>passo %1</source>
+        <translation>步骤 %1</translation>
+    </message>
+    <message>
+        <source>passo %1, rango %2, ago %3</source>
+        <translation>步骤 %1，行 %2，针 %3</translation>
+    </message>
+    <message>
+        <source>Non ripristinato: %1 %2 (%3, %4): %5.</source>
+        <translation>未恢复：%1 %2（%3，%4）：%5。</translation>
+    </message>
 </context>
 <context>
     <name>QDlgFreeCmdVerify</name>
@@ -1868,6 +1880,30 @@ Ranghi %5</source>
     <message>
         <source>Ripristino: %1 (ago %2, rango %3) non nomina più come %4 l&apos;ago %5, rango %6, dove il comando non c&apos;è più.</source>
         <translation>恢复：%1（针 %2，行 %3）不再将针 %5、行 %6 指定为%4，该处的命令已不存在。</translation>
+    </message>
+    <message>
+        <source>Ripristino: il guidafilo %1 (ago %2, rango %3) non torna: sulla caduta %4 i guidafili %1 usano ora un&apos;altra pinza o un altro alimentatore.</source>
+        <translation>恢复：导纱器 %1（针 %2，行 %3）未恢复：第 %4 路上的导纱器 %1 现在使用其他夹线器或其他送纱器。</translation>
+    </message>
+    <message>
+        <source>il posto a cui torna (ago %1, rango %2) è occupato da un altro comando</source>
+        <translation>其返回的位置（针 %1，行 %2）已被另一个命令占用</translation>
+    </message>
+    <message>
+        <source>il comando al suo posto non è quello modificato lì</source>
+        <translation>其位置上的命令不是在该处修改的那个命令</translation>
+    </message>
+    <message>
+        <source>al suo passo c&apos;è un altro comando</source>
+        <translation>其所在步骤已有另一个命令</translation>
+    </message>
+    <message>
+        <source>il comando non è più al suo posto</source>
+        <translation>该命令已不在其位置</translation>
+    </message>
+    <message>
+        <source>manca il comando automatico registrato</source>
+        <translation>缺少已记录的自动命令</translation>
     </message>
 </context>
 <context>

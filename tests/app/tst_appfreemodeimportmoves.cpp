@@ -59,6 +59,7 @@ private slots:
     void commandMovedIntoTheImportStays();
     void guideLaidSinceKeepsItsClamps_data();
     void guideLaidSinceKeepsItsClamps();
+    void importedClampMovedOffTheLines();
 
 private:
     // The cell of the command at `at` as the drawing shows it, centred.
@@ -290,6 +291,107 @@ void TstAppFreeModeImportMoves::guideLaidSinceKeepsItsClamps()
     const QCommand &saved = reread.refFreeMode()->freeCommands;
     QVERIFY(!saved.hasCommandPoint(kClamp, open.x(), open.y()));
     QVERIFY(!saved.hasCommandPoint(kClamp, close.x(), close.y()));
+    const QStringList bad = testsupport::badLinks(saved, true);
+    QVERIFY2(bad.isEmpty(), qPrintable(bad.join(QLatin1Char('\n'))));
+}
+
+// Two steps holding a guide with its clamps imported over themselves, the
+// imported closing clamp moved by whole turns onto the step after them,
+// the import undone: the guide comes back as it was with its own clamps,
+// the clamp moved stays where the user put it and names the guide no more,
+// and the undo says so. Apply and OK take it, and the file read back has
+// no link that does not hold.
+void TstAppFreeModeImportMoves::importedClampMovedOffTheLines()
+{
+    QProjectChildWindow *w = openInFreeMode();
+    QVERIFY(w);
+    QProjectDoc *work = w->workProjectDoc();
+    const int f = work->projectFeeds();
+    const int needles = work->projectNeedles();
+    const QCommand *D = work->refCommands();
+    // A guide with both clamps in its step or the next, the place whole
+    // turns above its closing clamp, on the step after those two, free.
+    const QProjectFreeMode *P = w->projectDoc()->refFreeMode();
+    QPoint guide(-1, -1);
+    int first = -1; // from 0
+    for (const QCommand::LineNeedle &at : P->freeCommands.listCommandPoint(kGuide)) {
+        const QCommandDevice *g = P->freeCommands.refCommandPoint(kGuide, at.second, at.first);
+        const int step = at.first / f;
+        auto inside = [&](int line) { return line >= step * f && line < (step + 2) * f; };
+        if (P->guiSetup.hasGuiPinza(g->feed, g->number) && g->hasPointPinzaAp() && g->hasPointPinzaCh()
+            && inside(g->getLinePzAp()) && inside(g->getLinePzCh()) && step >= 2 && step + 3 < work->projectElaSteps()
+            && D->hasCommandPoint(kClamp, g->getAgoPzCh(), g->getLinePzCh())
+            && !D->hasCommandPoint(kClamp, g->getAgoPzCh(), g->getLinePzCh() % f + (step + 2) * f)) {
+            guide = QPoint(at.second, at.first);
+            first = step;
+            break;
+        }
+    }
+    QVERIFY2(first >= 0, "the demo has such a guide");
+    const QCommandDevice g0 = *D->refCommandPoint(kGuide, guide);
+    const QPoint close(g0.getAgoPzCh(), g0.getLinePzCh());
+    const QPoint open(g0.getAgoPzAp(), g0.getLinePzAp());
+    const QPoint to(close.x(), close.y() % f + (first + 2) * f);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QVERIFY(exportAndImport(dir.path(), first + 1, 2, first + 1));
+    QVERIFY(applyAndConfirm(w));
+    const QCommandDevice *imported = D->refCommandPoint(kClamp, close);
+    QVERIFY(imported);
+    QCOMPARE(imported->getOption(QCommandDevice::OptImported), 1);
+    QCOMPARE(QPoint(imported->masterNeedle, imported->masterLine), guide);
+    const int turns = (to.y() - close.y()) / f;
+    QDlgCmdDevice::setTestHook([turns, needles](QDlgCmdDevice &d) {
+        if (d.isMoveMode())
+            d.setOffset(turns * needles);
+        return 1;
+    });
+    // A guide's clamp has no menu on the drawing: moved through the
+    // free-mode edit of the project window.
+    QCmdChangePointList removed;
+    QCOMPARE(w->moveCommandPointFreeMode(kClamp, close, removed).size(), 1);
+    QVERIFY(D->hasCommandPoint(kClamp, to.x(), to.y()));
+    QCOMPARE(QPoint(D->refCommandPoint(kGuide, guide)->getAgoPzCh(), D->refCommandPoint(kGuide, guide)->getLinePzCh()),
+             to);
+
+    m_advisors.clear();
+    act(QStringLiteral("Undo Importa comandi liberi"))->trigger();
+    QVERIFY(!w->canUndoFreeCmdImport());
+    QStringList said;
+    for (const QOrvandoAdvisorRequest &r : std::as_const(m_advisors))
+        if (r.advisor == QLatin1String("execWarningOk"))
+            said << r.message;
+    const QString cleared = QStringLiteral("Il comando punto 3 (ago %1, rango %2) non nomina più come %3 l'ago %4, "
+                                           "rango %5: il comando lì non lo nomina.");
+    for (const char *field : {"guidafilo master", "collegamento"})
+        QVERIFY2(said.join(QLatin1Char('\n'))
+                     .contains(cleared.arg(to.x() + 1)
+                                   .arg(to.y() + 1)
+                                   .arg(QLatin1String(field))
+                                   .arg(guide.x() + 1)
+                                   .arg(guide.y() + 1)),
+                 qPrintable(said.join(QLatin1Char('\n'))));
+    QVERIFY(applyAndConfirm(w));
+    act(QStringLiteral("Salva"))->trigger();
+    QVERIFY(!w->isModified());
+
+    QProjectDoc reread;
+    QVERIFY(QOrvandoDoc::loadProjectFile(m_copy, reread));
+    const QCommand &saved = reread.refFreeMode()->freeCommands;
+    const QCommandDevice *g = saved.refCommandPoint(kGuide, guide);
+    QVERIFY(g);
+    QCOMPARE(QPoint(g->getAgoPzAp(), g->getLinePzAp()), open);
+    QCOMPARE(QPoint(g->getAgoPzCh(), g->getLinePzCh()), close);
+    for (const QPoint &at : {open, close}) {
+        const QCommandDevice *k = saved.refCommandPoint(kClamp, at);
+        QVERIFY(k);
+        QCOMPARE(QPoint(k->masterNeedle, k->masterLine), guide);
+    }
+    const QCommandDevice *left = saved.refCommandPoint(kClamp, to);
+    QVERIFY(left);
+    QCOMPARE(QPoint(left->masterNeedle, left->masterLine), QPoint(-1, -1));
+    QCOMPARE(QPoint(left->linkNeedle, left->linkLine), QPoint(-1, -1));
     const QStringList bad = testsupport::badLinks(saved, true);
     QVERIFY2(bad.isEmpty(), qPrintable(bad.join(QLatin1Char('\n'))));
 }

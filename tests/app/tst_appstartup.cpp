@@ -137,6 +137,8 @@ private slots:
     void emptyFolderStaysInsideMachine();
     void folderSwappedForALinkWhileEmptied_data();
     void folderSwappedForALinkWhileEmptied();
+    void codeFolderLevelsNeverFollowLinks_data();
+    void codeFolderLevelsNeverFollowLinks();
     void noCleanUpWithoutMachine();
     void defaultFoldersSetOnlyWhenEmpty();
 
@@ -669,6 +671,112 @@ void TstAppStartup::folderSwappedForALinkWhileEmptied()
             ++lostRounds;
         clear(folder);
         clear(swap);
+    }
+    QVERIFY2(lostRounds == 0, qPrintable(QStringLiteral("the user's files went in %1 rounds of %2")
+                                             .arg(lostRounds)
+                                             .arg(rounds)));
+}
+
+namespace {
+// The folders the start and the close empty, below the machine folder.
+const QStringList kEmptiedFolders = {
+    QStringLiteral("Code/Dis"),         QStringLiteral("Code/Cod"),         QStringLiteral("Code/D3P/Disegni"),
+    QStringLiteral("Code/D3P/Disegni/Dev"), QStringLiteral("Code/D3P/Disegni/Dbg"), QStringLiteral("Code/D3P/Dis"),
+    QStringLiteral("Code/D3P/Cod"),     QStringLiteral("Code/D3P/Chain"),
+};
+} // namespace
+
+void TstAppStartup::codeFolderLevelsNeverFollowLinks_data()
+{
+    QTest::addColumn<QString>("level"); // below the machine folder, a link or swapped for one
+    QTest::addColumn<QString>("way");   // "start" or "close"
+    QTest::addColumn<int>("rounds");    // 0: a link lies there; else swapped for one over and over
+    QTest::newRow("Code a link, at the start") << "Code" << "start" << 0;
+    QTest::newRow("Code a link, at the close") << "Code" << "close" << 0;
+    QTest::newRow("D3P a link, at the start") << "Code/D3P" << "start" << 0;
+    QTest::newRow("Disegni a link, at the start") << "Code/D3P/Disegni" << "start" << 0;
+    QTest::newRow("Code swapped while emptied at the start") << "Code" << "start" << 100;
+    QTest::newRow("Code swapped while emptied at the close") << "Code" << "close" << 100;
+    QTest::newRow("D3P swapped while emptied at the start") << "Code/D3P" << "start" << 100;
+}
+
+// A level above a code or drawing folder that is, or becomes, a link to a
+// user's folder holding folders of the same names (Dis, Cod, ...), here
+// among the user's projects inside the machine folder: the start and the
+// close leave it alone, as they leave a folder that is itself a link, and
+// the user's files stay. Emptied through the path, each level's link was
+// followed and the user's Dis and Cod files removed.
+void TstAppStartup::codeFolderLevelsNeverFollowLinks()
+{
+    QFETCH(QString, level);
+    QFETCH(QString, way);
+    QFETCH(int, rounds);
+    const QString m = machineRoot();
+    const QString user = m + QStringLiteral("/Projects/Miei/") + QFileInfo(level).fileName();
+    const QString at = m + QLatin1Char('/') + level;
+    const QString swap = m_machineDir->path() + QStringLiteral("/scambio");
+    QStringList userFiles;
+    QStringList ownFiles;
+    for (const QString &folder : kEmptiedFolders) {
+        if (!folder.startsWith(level + QLatin1Char('/')))
+            continue;
+        const QString below = folder.mid(level.size());
+        for (const QString &name : {QStringLiteral("/a.cod"), QStringLiteral("/b.dis")}) {
+            userFiles << user + below + name;
+            ownFiles << at + below + name;
+        }
+    }
+    QVERIFY(!userFiles.isEmpty());
+    const auto lost = [&userFiles]() {
+        int n = 0;
+        for (const QString &f : std::as_const(userFiles))
+            n += QFileInfo(f).isFile() ? 0 : 1;
+        return n;
+    };
+    QOrvandoMainWindow w(&m_scene);
+    const auto empty = [&]() {
+        if (way == QLatin1String("start")) {
+            w.cleanMachineCodeFolders();
+            w.cleanDeviceDrawingFolders();
+        } else {
+            w.emptyCodeFoldersAtClose();
+        }
+    };
+    for (const QString &f : std::as_const(userFiles))
+        QVERIFY(testsupport::writeFile(f));
+    if (rounds == 0) {
+        QVERIFY(QDir().mkpath(QFileInfo(at).absolutePath()));
+        QVERIFY(QFile::link(user, at));
+        empty();
+        QCOMPARE(lost(), 0);
+        return;
+    }
+    const QByteArray atName = QFile::encodeName(at);
+    const QByteArray swapName = QFile::encodeName(swap);
+    int lostRounds = 0;
+    for (int round = 0; round < rounds; ++round) {
+        for (const QString &f : std::as_const(userFiles))
+            QVERIFY(QFileInfo(f).isFile() || testsupport::writeFile(f));
+        for (const QString &f : std::as_const(ownFiles))
+            QVERIFY(testsupport::writeFile(f));
+        QVERIFY(QFile::link(user, swap));
+        std::atomic<bool> stop{false};
+        std::thread swapper([&]() {
+            while (!stop)
+                ::renameat2(AT_FDCWD, atName.constData(), AT_FDCWD, swapName.constData(), RENAME_EXCHANGE);
+        });
+        empty();
+        stop = true;
+        swapper.join();
+        if (lost() > 0)
+            ++lostRounds;
+        // The link goes, the machine's own folder comes back to its name.
+        if (QFileInfo(at).isSymLink()) {
+            QVERIFY(QFile::remove(at));
+            QVERIFY(QFile::rename(swap, at));
+        } else {
+            QVERIFY(QFile::remove(swap));
+        }
     }
     QVERIFY2(lostRounds == 0, qPrintable(QStringLiteral("the user's files went in %1 rounds of %2")
                                              .arg(lostRounds)

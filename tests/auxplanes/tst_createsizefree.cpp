@@ -20,6 +20,7 @@
 #include "qcommand.h"
 #include "qdlgassociamgl.h"
 #include "qdlgcmddevicemppfree.h"
+#include "qdlgcmdmotmglfree.h"
 #include "qmatrixpixel.h"
 #include "qorvandoaut.h"
 #include "qdlgcmddeviceguifree.h"
@@ -38,6 +39,7 @@
 
 #include <QAction>
 #include <QFile>
+#include <QLabel>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -59,6 +61,8 @@ private slots:
     void freeEditsFollowTheScaledDrawing_data();
     void freeEditsFollowTheScaledDrawing();
     void importedCellsFollowTheRanks();
+    void userCommandAtADeletedOnesStep_data();
+    void userCommandAtADeletedOnesStep();
 };
 
 void TstCreateSizeFree::freeModeDataAtTheDerivedSize_data()
@@ -740,6 +744,159 @@ void TstCreateSizeFree::importedCellsFollowTheRanks()
     QVERIFY(rows(reread.refFreeMode()->stitchCells, L1, moved) == cells);
     QVERIFY(rows(reread.refFreeMode()->startStitchCells, L1, moved) == cells);
     w->exitFreeMode();
+}
+
+void TstCreateSizeFree::userCommandAtADeletedOnesStep_data()
+{
+    QTest::addColumn<QString>("carry"); // "save" the article build's save, "size" a new size, "ranks" 8 inserted
+    QTest::addColumn<bool>("strip");    // the stitch-motor strip, else the speed (step kind 0)
+    QTest::newRow("speed, the article build's save") << "save" << false;
+    QTest::newRow("speed, a new size") << "size" << false;
+    QTest::newRow("speed, ranks inserted") << "ranks" << false;
+    QTest::newRow("stitch-motor strip, the article build's save") << "save" << true;
+    QTest::newRow("stitch-motor strip, a new size") << "size" << true;
+    QTest::newRow("stitch-motor strip, ranks inserted") << "ranks" << true;
+}
+
+// The generated speed (or stitch-motor strip) of the take-down's first step
+// deleted in free mode, and one of the user's put at that step: the carry
+// of the article build's save, a new size or inserted ranks keeps the
+// user's command at the step where its step went, and the deletion stays
+// recorded. The free-command report lists the deleted one; its "Ripristina"
+// is refused with a word while the user's command stands there. Free
+// mode's OK, "Salva" and the file read back keep the user's command.
+void TstCreateSizeFree::userCommandAtADeletedOnesStep()
+{
+    QFETCH(QString, carry);
+    QFETCH(bool, strip);
+    QProjectChildWindow *w = child();
+    QProjectDoc *p = project();
+    const int F = p->projectFeeds();
+    const int h0 = p->getHeight();
+    const int w0 = p->getWidth();
+    const int step = p->getCaricoSize() + h0 / F;
+    const QCommand &generated = *p->refCommands();
+    QVERIFY(strip ? generated.hasCommandStrip(step) : generated.hasCommandStep(0, step));
+
+    // Deleted and put again by the user, confirmed.
+    w->snapshotFreeModeDoc();
+    QVERIFY(w->enterFreeMode(true, true));
+    if (QDlgFreeCmdReport *report = w->freeModeManager()->m_pDlgReport)
+        report->reject();
+    QDlgCmdDeviceVel::setTestHook([](QDlgCmdDeviceVel &d) { return int(d.setField(QStringLiteral("spnValue"), 77)); });
+    QDlgCmdMotMglFree::setTestHook([](QDlgCmdMotMglFree &) { return 1; });
+    const int steps = p->projectElaSteps();
+    const bool edited = strip ? !w->deleteCommandStripFreeMode(0, step).isEmpty()
+                                    && !w->insertCommandStripFreeMode(0, step, steps).isEmpty()
+                              : !w->deleteCommandStepFreeMode(0, step).isEmpty()
+                                    && !w->insertCommandStepFreeMode(0, step).isEmpty();
+    QDlgCmdDeviceVel::setTestHook({});
+    QDlgCmdMotMglFree::setTestHook({});
+    QVERIFY(edited);
+    QVERIFY(w->commitFreeMode());
+    w->exitFreeMode();
+    QVERIFY(!protectedCopy().isEmpty());
+
+    // The carry.
+    int moved = step;
+    QString target = m_out.filePath(QStringLiteral("deleted-%1.orv").arg(QTest::currentDataTag()));
+    answerSaveWith(target);
+    w->snapshotSourceDoc();
+    m_demo.advisors.clear();
+    if (carry == QLatin1String("save")) {
+        QOrvandoAut aut(w->orvandoDoc());
+        QVERIFY(aut.projectElaborate(false));
+        QVERIFY(p->hasProjectCommandConfirmed());
+        w->snapshotFreeModeDoc();
+        emit w->dockBuildArt()->signalSaveBuildArt();
+        m_demo.window()->actionByText(QStringLiteral("Salva"))->trigger();
+        QVERIFY(!w->isModified());
+        target = w->currentFile();
+    } else if (carry == QLatin1String("size")) {
+        QVERIFY2(w->createNewSize(QStringLiteral("DEMO-Rombi-deleted"), 15, 1344, false),
+                 qPrintable(m_demo.advisors.join(QLatin1Char('|'))));
+    } else {
+        m_demo.window()->slot_changeDocSize(w0, h0 + 8, 100, 8, 5, false, false, true, false);
+        QVERIFY2(w->changeDimensions(h0, 2, h0 - 100, 8, 0), qPrintable(m_demo.advisors.join(QLatin1Char('|'))));
+        moved = step + 1;
+    }
+    auto userCommandStands = [strip, moved](const QProjectFreeMode &fm) {
+        int flag = 0;
+        int change = 0;
+        if (strip) {
+            const QCommandMotMgl *m = fm.freeCommands.refCommandStrip(moved);
+            QVERIFY2(m, "no stitch-motor strip at the step");
+            flag = m->userFlag;
+            change = m->change;
+            QVERIFY(fm.deletedGenerated.hasCommandStrip(moved));
+        } else {
+            const QCommandDevice *d = fm.freeCommands.refCommandStep(0, moved);
+            QVERIFY2(d, "no speed at the step");
+            flag = d->userFlag;
+            change = d->change;
+            QVERIFY(fm.deletedGenerated.hasCommandStep(0, moved));
+        }
+        QCOMPARE(flag, 2);
+        QCOMPARE(change, 1);
+    };
+    userCommandStands(*project()->refFreeMode());
+    if (QTest::currentTestFailed())
+        return;
+    {
+        QProjectDoc reread;
+        QString why;
+        QVERIFY2(QOrvandoDoc::loadProjectFile(target, reread, &why), qPrintable(why));
+        userCommandStands(*reread.refFreeMode());
+        if (QTest::currentTestFailed())
+            return;
+    }
+
+    // Free-command mode on it, from the main window; the deleted one's row
+    // restored.
+    m_demo.answers.insert(QStringLiteral("execFreeCmdModeAdvisor:0"), QMessageBox::Yes); // unlock
+    if (child()->isFreeModeLocked())
+        m_demo.window()->actionByText(QStringLiteral("Modalità Comandi Liberi bloccati"))->trigger();
+    m_demo.advisors.clear();
+    m_demo.window()->actionByText(QStringLiteral("Passa in Modalità Comandi &Liberi"))->trigger();
+    QVERIFY2(child()->isFreeModeActive(), qPrintable(m_demo.advisors.join(QLatin1Char('|'))));
+    m_demo.window()->actionByText(QStringLiteral("Report comandi liberi"))->trigger();
+    QDlgFreeCmdReport *report = child()->freeModeManager()->m_pDlgReport;
+    QVERIFY(report && report->isVisible());
+    const QString family = strip ? QStringLiteral("Striscia") : QStringLiteral("Passo");
+    int row = -1;
+    for (int r = 0; r < report->rowCount(); ++r) {
+        const QStringList t = report->rowTexts(r);
+        if (t.at(0) == family && t.at(2) == QString::number(moved + 1) && t.at(5) == QStringLiteral("Cancellato"))
+            row = r;
+    }
+    QVERIFY(row >= 0);
+    const QStringList shown = report->rowTexts(row);
+    QCOMPARE(report->restoreRows({row}), 0);
+    const QLabel *note = report->findChild<QLabel *>(QStringLiteral("labelRestoreNote"));
+    QVERIFY(note && note->isVisible());
+    QCOMPARE(note->text(), QStringLiteral("Non ripristinato: %1 %2 (passo %3, Cancellato): al suo passo c'è un altro "
+                                          "comando.")
+                               .arg(shown.at(0), shown.at(1), shown.at(2)));
+    userCommandStands(*child()->workProjectDoc()->refFreeMode());
+    report->reject();
+
+    // Confirmed, saved and read back.
+    emit child()->dockCommand()->signalSaveDockCommandFreeMode();
+    QVERIFY(child()->projectDoc()->refFreeMode()->freeCommands == *child()->workProjectDoc()->refCommands());
+    answerSaveWith(target);
+    m_demo.window()->actionByText(QStringLiteral("Salva"))->trigger();
+    QVERIFY(!child()->isModified());
+    QProjectDoc reread;
+    QString why;
+    QVERIFY2(QOrvandoDoc::loadProjectFile(child()->currentFile(), reread, &why), qPrintable(why));
+    userCommandStands(*reread.refFreeMode());
+    // Left again without keeping anything.
+    for (int caseNo : {3, 4, 5})
+        m_demo.answers.insert(QStringLiteral("execFreeCmdModeAdvisor:%1").arg(caseNo), QMessageBox::Yes);
+    m_demo.answers.insert(QStringLiteral("execFreeCmdModeAdvisor:2"), QMessageBox::No);
+    m_demo.window()->actionByText(QStringLiteral("Passa in Modalità &Automatica"))->trigger();
+    m_demo.answers.clear();
+    QVERIFY(!child()->isFreeModeActive());
 }
 
 QTEST_MAIN(TstCreateSizeFree)

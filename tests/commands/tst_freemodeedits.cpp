@@ -12,6 +12,7 @@
 #include "commands/qdockcommand.h"
 #include "commands/qprojectfreemodemanager.h"
 
+#include "qautengine.h"
 #include "qcommand.h"
 #include "qdlgcmdalifree.h"
 #include "qdlgcmddevice.h"
@@ -28,6 +29,7 @@
 #include "qmacparameter.h"
 #include "qprojectfreemode.h"
 #include "qprojectguisetup.h"
+#include "qprojectsetup.h"
 #include "projectwindow/qprojectchildwindow.h"
 #include "qorvandomessagebox.h"
 #include "core/qorvandoprompt.h"
@@ -41,11 +43,14 @@
 
 #include <QContextMenuEvent>
 #include <QTemporaryDir>
+#include <QLabel>
 #include <QMainWindow>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 #include <QGraphicsScene>
 
+#include <functional>
 #include <memory>
 #include <tuple>
 
@@ -101,6 +106,48 @@ QCommandDevice *device(int kind, int type, int needle, int line, int number = 1,
     return d;
 }
 
+// Where a yarn guide's devices depart from its number's set-up on its
+// feed: a clamp of another number, or of the other side than the field
+// naming it, a feeder exit of another type or number, or where the set-up
+// gives none; a motor point of the other side. One line each.
+QStringList setUpDepartures(const QCommand &c, const QProjectGuiSetup &setup)
+{
+    QStringList out;
+    for (const auto &ln : c.listCommandPoint(2)) {
+        const QCommandDevice *g = c.refCommandPoint(2, ln.second, ln.first);
+        const QString guide = QStringLiteral("guide %1 at (%2, %3)").arg(g->number).arg(ln.second).arg(ln.first);
+        for (const QNamedPlaces::Place &p : QNamedPlaces::of(*g, false, 2, &setup)) {
+            const QString field = QStringLiteral("%1 %2 (%3, %4)")
+                                      .arg(guide, QNamedPlaces::fieldName(p.field))
+                                      .arg(p.needle)
+                                      .arg(p.line);
+            const int side = p.field == QNamedPlaces::MotorEntry  ? 1
+                             : p.field == QNamedPlaces::MotorExit ? 0
+                                                                  : QNamedPlaces::clampSide(p.field);
+            if (p.feeder && QNamedPlaces::isOwned(p.field)) {
+                if (p.type == QNamedPlaces::AnyFeeder) {
+                    out << field + QStringLiteral(": no feeder in the set-up");
+                    continue;
+                }
+                const QCommandDevice *f = c.refCommandFeeder(p.type, p.needle, p.line);
+                if (!f)
+                    out << field + QStringLiteral(": no feeder %1 there").arg(p.type);
+                else if (f->number != setup.getGuiAlim(g->feed, g->number, p.type))
+                    out << field + QStringLiteral(": feeder number %1").arg(f->number);
+            } else if (!p.feeder && (p.type == 3 || p.type == 0) && side >= 0) {
+                const QCommandDevice *d = c.refCommandPoint(p.type, p.needle, p.line);
+                if (!d)
+                    continue;
+                if (d->side != side)
+                    out << field + QStringLiteral(": side %1").arg(d->side);
+                if (p.type == 3 && d->number != setup.getGuiPinza(g->feed, g->number))
+                    out << field + QStringLiteral(": clamp %1").arg(d->number);
+            }
+        }
+    }
+    return out;
+}
+
 // One free-mode edit through the project window's forwarders; true when it
 // changed something.
 bool runEdit(QProjectChildWindow *w, int family, int type, const QString &edit, QPoint at,
@@ -150,6 +197,8 @@ private slots:
     void layOntoATakenPlaceIsRefused();
     void broughtGuideRefusedWhereItsClampLands();
     void guideLaidOnAGuideIsRefused();
+    void guideDevicesKeepTheirSetUp_data();
+    void guideDevicesKeepTheirSetUp();
     void changedGuideKeepsItsPartnersAtApply();
     void leftPlaceIsNamedNoMore_data();
     void leftPlaceIsNamedNoMore();
@@ -573,6 +622,321 @@ void TstFreeModeEdits::guideLaidOnAGuideIsRefused()
     QCOMPARE(m_advisorCases, QList<int>{int(QOrvandoMessageBox::eFreeCmdPlaceTaken)});
     QVERIFY(*w->workProjectDoc()->refCommands() == before);
     QCOMPARE(w->workProjectDoc()->refCommands()->refCommandPoint(2, 70, 5)->number, 6);
+}
+
+void TstFreeModeEdits::guideDevicesKeepTheirSetUp_data()
+{
+    QTest::addColumn<QString>("edit");
+    QTest::addColumn<QString>("said"); // empty: done without a word; else what the word refusing it says
+    const QString otherSetUp = QStringLiteral("cambierebbero anche loro");
+    const QString offDrawing = QStringLiteral("fuori dal disegno");
+    const QString guideNumber = QStringLiteral("Per cambiarne il numero, eliminarlo e inserirlo di nuovo");
+    const QString clampOfAGuide = QStringLiteral("usa questa pinza");
+    QTest::newRow("lay, the number's clamp and feeder") << "lay same" << QString();
+    QTest::newRow("lay, clamp and feeder left at 0") << "lay none" << QString();
+    QTest::newRow("lay, another clamp") << "lay clamp" << otherSetUp;
+    QTest::newRow("lay, another feeder type") << "lay feeder type" << otherSetUp;
+    QTest::newRow("lay, another feeder number") << "lay feeder number" << otherSetUp;
+    QTest::newRow("lay, a number no guide of the feed has") << "lay spare" << QString();
+    QTest::newRow("lay near the last needle on the step below the last") << "lay last but one" << QString();
+    QTest::newRow("lay near the last needle on the last step") << "lay last" << offDrawing;
+    QTest::newRow("bring a laid guide near the last needle on the last step") << "bring laid" << offDrawing;
+    QTest::newRow("bring a generated guide near the last needle on the last step")
+        << "bring generated" << QStringLiteral("non può essere spostato fuori dal disegno");
+    QTest::newRow("modify a guide's value") << "guide value" << QString();
+    QTest::newRow("modify a guide's number to one without a set-up, then delete it") << "guide number" << guideNumber;
+    QTest::newRow("modify a guide's number to one with another feeder") << "guide number feeder" << guideNumber;
+    QTest::newRow("modify the side of a guide's opening clamp") << "clamp side" << clampOfAGuide;
+    QTest::newRow("modify the number of a guide's clamp") << "clamp number" << clampOfAGuide;
+    QTest::newRow("modify the value of a guide's clamp") << "clamp value" << QString();
+    QTest::newRow("modify the side of a lone clamp") << "lone clamp side" << QString();
+    QTest::newRow("modify the side of a guide's motor point, then move it")
+        << "motor side" << QStringLiteral("usa questo punto motore");
+    QTest::newRow("modify the value of a guide's motor point, then move it") << "motor value" << QString();
+    QTest::newRow("restore a deleted sole guide after its number was laid with another feeder")
+        << "restore sole" << QStringLiteral("non torna");
+    QTest::newRow("restore a deleted sole guide after its number was laid with its feeder")
+        << "restore sole same" << QString();
+}
+
+// A yarn guide's clamps and feeder exit are those its number's set-up on
+// its feed gives, and the guide names each by its side. An edit that would
+// break that is refused with a word and changes nothing: a guide laid with
+// a clamp or feeder other than the ones the guides of its number use (it
+// rewrote their set-up), or whose clamp would wrap off the drawing; a
+// guide's number, or a clamp's or motor point's side or number a guide
+// relies on, changed with "Modifica". The same edits within the rule go
+// through. Free mode's OK takes the result, and the file read back holds
+// it with no fault the project did not hold and no device departing from
+// the set-up.
+void TstFreeModeEdits::guideDevicesKeepTheirSetUp()
+{
+    QFETCH(QString, edit);
+    QFETCH(QString, said);
+    QProjectChildWindow *w = guidesWindow();
+    QVERIFY(w);
+    QProjectDoc *work = w->workProjectDoc();
+    QCommand &set = *work->refCommands();
+    QProjectGuiSetup &setup = *work->refProjectGuiSetup();
+    const int F = m_nFeeds;
+    const int W = work->projectNeedles();
+    const int E = work->projectElaLines();
+    const QPoint guide = testsupport::firstGeneratedGuide(set, (work->getCaricoSize() + 12) * F, true);
+    QVERIFY(guide.x() >= 0);
+    const QCommandDevice g0(*set.refCommandPoint(2, guide));
+    const int feed = g0.feed;
+    const int number = g0.number;
+    const int clamp = setup.getGuiPinza(feed, number);
+    const int exitType = setup.getGuiAlimTipo(feed, number);
+    const int exitValue = setup.getGuiAlim(feed, number, exitType);
+    QVERIFY(clamp != 0 && exitType != 0);
+    const int otherType = exitType == QProjectSetup::AlimVScs ? QProjectSetup::AlimUltr : QProjectSetup::AlimVScs;
+    const QPoint open(g0.getAgoPzAp(), g0.getLinePzAp());
+    // A number with no guide and no set-up on the feed.
+    int spare = 1;
+    auto used = [&](int n) {
+        if (setup.hasGuiSetup(feed, n))
+            return true;
+        for (const auto &ln : set.listCommandPoint(2))
+            if (ln.first % F == feed - 1 && set.refCommandPoint(2, ln.second, ln.first)->number == n)
+                return true;
+        return false;
+    };
+    while (used(spare))
+        ++spare;
+    // A place of the feed on `step` from `needle` on with no guide and no
+    // clamp within the next 13 needles (where a laid guide's clamps go).
+    auto freePlace = [&](int step, int needle) {
+        const int line = step * F + feed - 1;
+        for (;; ++needle) {
+            bool taken = set.hasCommandPoint(2, needle, line);
+            for (int k = 0; k <= 13 && !taken; ++k)
+                taken = set.hasCommandPoint(3, (needle + k) % W, line + (needle + k) / W * F);
+            if (!taken || needle >= W - 1)
+                return QPoint(needle, line);
+        }
+    };
+    const int lastStep = E / F - 1;
+    const QPoint somewhere = freePlace(work->getCaricoSize() + 20, 30);
+    QVERIFY(somewhere.y() < E);
+    QCmdChangePointList removed;
+    auto lay = [&](QPoint at, int n, int c, int t, int v) {
+        QDlgCmdFreeGuiInsert::setTestHook([=](QDlgCmdFreeGuiInsert &d) {
+            d.setCmdInfo(n, kAccepted, 0, c, t, v);
+            return 1;
+        });
+        removed.clear();
+        return w->insertGuiFreeFreeMode(2, at, removed);
+    };
+    auto bringBefore = [&](QPoint to, QPoint from) {
+        QDlgCmdFreeGuiInsert::setTestHook([=](QDlgCmdFreeGuiInsert &d) {
+            return d.selectGuide(QDlgCmdFreeGuiInsert::eResultBringBefore, number) && d.selectedPoint() == from
+                       ? int(QDlgCmdFreeGuiInsert::eResultBringBefore)
+                       : 0;
+        });
+        removed.clear();
+        return w->insertGuiFreeFreeMode(2, to, removed);
+    };
+    // "Modifica" with one field of the dialog set.
+    auto modify = [&](int type, QPoint at, const QString &field, int value) {
+        auto fill = [field, value](QDlgCmdDevice &d) { return d.setField(field, value) ? 1 : 0; };
+        QDlgCmdDevice::setTestHook(fill);
+        QDlgCmdDeviceGuiFree::setTestHook([fill](QDlgCmdDeviceGuiFree &d) { return fill(d); });
+        QDlgCmdDeviceMppFree::setTestHook([fill](QDlgCmdDeviceMppFree &d) { return fill(d); });
+        return !w->modifyCommandPointFreeMode(type, at).isEmpty();
+    };
+    QStringList words;
+    QOrvandoPrompt::setTestHook([&words](const QOrvandoPromptRequest &r) {
+        words << r.text;
+        return QVariant();
+    });
+    const auto prompts = qScopeGuard([] { QOrvandoPrompt::setTestHook({}); });
+    const QStringList faultsAtEntry = QAutEngine::faultKeys(QAutEngine::freeCommandFaultList(*work));
+    QCOMPARE(setUpDepartures(set, setup), QStringList());
+
+    // What leads to the edit judged, then the edit.
+    std::function<bool()> judged;
+    if (edit == QLatin1String("lay same")) {
+        judged = [&] { return !lay(somewhere, number, clamp, exitType, exitValue).isEmpty(); };
+    } else if (edit == QLatin1String("lay none")) {
+        judged = [&] { return !lay(somewhere, number, 0, 0, 0).isEmpty(); };
+    } else if (edit == QLatin1String("lay clamp")) {
+        judged = [&] { return !lay(somewhere, number, clamp + 1, 0, 0).isEmpty(); };
+    } else if (edit == QLatin1String("lay feeder type")) {
+        judged = [&] { return !lay(somewhere, number, 0, otherType, exitValue).isEmpty(); };
+    } else if (edit == QLatin1String("lay feeder number")) {
+        judged = [&] { return !lay(somewhere, number, clamp, exitType, exitValue + 1).isEmpty(); };
+    } else if (edit == QLatin1String("lay spare")) {
+        judged = [&] { return !lay(somewhere, spare, clamp + 1, otherType, 2).isEmpty(); };
+    } else if (edit == QLatin1String("lay last but one") || edit == QLatin1String("lay last")) {
+        const QPoint at = freePlace(edit == QLatin1String("lay last") ? lastStep : lastStep - 1, W - 3);
+        QCOMPARE(at.x(), W - 3);
+        judged = [&, at] {
+            if (lay(at, number, 0, 0, 0).isEmpty())
+                return false;
+            // The clamps wrapped onto the line a feed cycle above.
+            const QCommandDevice *g = set.refCommandPoint(2, at);
+            return g && g->getLinePzAp() == at.y() + F && g->getLinePzCh() == at.y() + F;
+        };
+    } else if (edit == QLatin1String("bring laid")) {
+        const QPoint at = freePlace(lastStep, W - 30);
+        QVERIFY(at.x() < W - 20);
+        QCOMPARE(lay(at, number, 0, 0, 0).size(), 3);
+        const QPoint to(W - 3, at.y());
+        QVERIFY(!set.hasCommandPoint(2, to.x(), to.y()));
+        judged = [&, at, to] { return !bringBefore(to, at).isEmpty(); };
+    } else if (edit == QLatin1String("bring generated")) {
+        // The generated guide, the last of its number on its feed once the
+        // later ones are gone, brought onto the last step.
+        for (const auto &ln : set.listCommandPoint(2)) {
+            const QPoint at(ln.second, ln.first);
+            const QCommandDevice *g = set.refCommandPoint(2, at);
+            if (g->number == number && ln.first % F == feed - 1
+                && (ln.first > guide.y() || (ln.first == guide.y() && at.x() > guide.x())))
+                QVERIFY(!w->deleteCommandPointFreeMode(2, at).isEmpty());
+        }
+        const QPoint to(W - 3, lastStep * F + feed - 1);
+        QVERIFY(!set.hasCommandPoint(2, to.x(), to.y()));
+        judged = [&, to] { return !bringBefore(to, guide).isEmpty(); };
+    } else if (edit.startsWith(QLatin1String("restore sole"))) {
+        // The guide alone of its number on its feed, deleted: its deletion
+        // clears the number's set-up; the number laid again elsewhere.
+        for (const auto &ln : set.listCommandPoint(2)) {
+            const QPoint at(ln.second, ln.first);
+            if (at != guide && ln.first % F == feed - 1 && set.refCommandPoint(2, at)->number == number)
+                QVERIFY(!w->deleteCommandPointFreeMode(2, at).isEmpty());
+        }
+        QCOMPARE(w->deleteCommandPointFreeMode(2, guide).size(), 4);
+        QVERIFY(!setup.hasGuiSetup(feed, number) || !setup.hasGuiPinza(feed, number));
+        const int type = edit == QLatin1String("restore sole") ? otherType : exitType;
+        QVERIFY(!lay(somewhere, number, clamp, type, exitValue).isEmpty());
+        judged = [&, w] {
+            QDlgFreeCmdReport *report = w->freeModeManager()->m_pDlgReport;
+            if (!w->showFreeCmdReport())
+                return false;
+            int row = -1;
+            for (int r = 0; r < report->rowCount() && row < 0; ++r) {
+                const QStringList t = report->rowTexts(r);
+                if (t.at(0) == QStringLiteral("Punto") && t.at(3) == QString::number(guide.y() + 1)
+                    && t.at(4) == QString::number(guide.x() + 1) && t.at(5) == QStringLiteral("Cancellato"))
+                    row = r;
+            }
+            const int back = row >= 0 ? report->restoreRows({row}) : 0;
+            const QLabel *note = report->findChild<QLabel *>(QStringLiteral("labelRestoreNote"));
+            if (note && note->isVisible())
+                words << note->text();
+            report->hide();
+            return back > 0;
+        };
+    } else if (edit == QLatin1String("guide value")) {
+        judged = [&] { return modify(2, guide, QStringLiteral("spnValue"), kAccepted); };
+    } else if (edit == QLatin1String("guide number")) {
+        judged = [&] {
+            if (!modify(2, guide, QStringLiteral("spnNumber"), spare))
+                return false;
+            // Its deletion takes what it named by its new number's set-up.
+            return !w->deleteCommandPointFreeMode(2, guide).isEmpty();
+        };
+    } else if (edit == QLatin1String("guide number feeder")) {
+        // The spare number laid on another step with another feeder type.
+        QVERIFY(!lay(somewhere, spare, clamp, otherType, exitValue).isEmpty());
+        judged = [&] { return modify(2, guide, QStringLiteral("spnNumber"), spare); };
+    } else if (edit == QLatin1String("clamp side")) {
+        judged = [&] { return modify(3, open, QStringLiteral("spnSide"), 0); };
+    } else if (edit == QLatin1String("clamp number")) {
+        judged = [&] { return modify(3, open, QStringLiteral("spnNumber"), clamp + 1); };
+    } else if (edit == QLatin1String("clamp value")) {
+        judged = [&] { return modify(3, open, QStringLiteral("spnValue"), kAccepted); };
+    } else if (edit == QLatin1String("lone clamp side")) {
+        QDlgCmdDevice::setTestHook([](QDlgCmdDevice &d) { return d.setField(QStringLiteral("spnSide"), 1) ? 1 : 0; });
+        QVERIFY(!w->insertCommandPointFreeMode(3, somewhere).isEmpty());
+        judged = [&] { return modify(3, somewhere, QStringLiteral("spnSide"), 0); };
+    } else {
+        // A motor point the guide enters with, linked to it (as a file of
+        // the maker's brings one), on the guide's line.
+        QPoint motor(guide.x() + 1, guide.y());
+        while (set.hasCommandPoint(0, motor.x(), motor.y()) || set.hasCommandPoint(0, motor.x() + kOffset, motor.y()))
+            motor.rx()++;
+        QCommandDevice *m = device(1, 0, motor.x(), motor.y());
+        m->pointKind = 3;
+        m->linkNeedle = guide.x();
+        m->linkLine = guide.y();
+        m->linkedGuide = number;
+        set.insertCommandPoint(0, motor.x(), motor.y(), m);
+        set.refCommandPoint(2, guide)->setPointMotEnt(motor.x(), motor.y());
+        QCOMPARE(setUpDepartures(set, setup), QStringList());
+        judged = [&, motor] {
+            const bool done = edit == QLatin1String("motor side")
+                                  ? modify(0, motor, QStringLiteral("spnSide"), 0)
+                                  : modify(0, motor, QStringLiteral("spnValue"), kAccepted);
+            QDlgCmdDeviceMppFree::setTestHook([](QDlgCmdDeviceMppFree &d) { return d.setOffset(kOffset) ? 1 : 0; });
+            QCmdChangePointList moved;
+            const bool went = !w->moveCommandPointFreeMode(0, motor, moved).isEmpty();
+            const QCommandDevice *g = set.refCommandPoint(2, guide);
+            return done && went && g->getAgoMotEnt() == motor.x() + kOffset;
+        };
+    }
+    const QCommand before(set);
+    const QProjectGuiSetup setupBefore(setup);
+    // A clamp or feeder exit that names no guide as its master.
+    auto unowned = [](const QCommand &c) {
+        int n = 0;
+        for (bool feeder : {false, true})
+            for (int type : feeder ? c.listCommandFeedersId() : QList<int>{3})
+                for (const auto &ln : feeder ? c.listCommandFeeder(type) : c.listCommandPoint(type)) {
+                    const QCommandDevice *d = feeder ? c.refCommandFeeder(type, ln.second, ln.first)
+                                                     : c.refCommandPoint(type, ln.second, ln.first);
+                    n += d->masterNeedle < 0 || d->masterLine < 0;
+                }
+        return n;
+    };
+    const int unownedBefore = unowned(set);
+    words.clear();
+    const bool done = judged();
+    // No guide is left with devices its set-up does not give, and none
+    // leaves its clamps or exit behind.
+    QCOMPARE(setUpDepartures(set, setup), QStringList());
+    QCOMPARE(unowned(set), unownedBefore);
+    if (said.isEmpty()) {
+        QVERIFY2(words.isEmpty(), qPrintable(words.join(QLatin1Char('\n'))));
+        QVERIFY(done);
+    } else {
+        QVERIFY(!done);
+        QCOMPARE(words.size(), 1);
+        QVERIFY2(words.first().contains(said), qPrintable(words.first()));
+        // A lay refused for the guides of its number names them.
+        if (edit.startsWith(QLatin1String("lay"))) {
+            for (const auto &ln : before.listCommandPoint(2))
+                if (ln.first % F == feed - 1 && before.refCommandPoint(2, ln.second, ln.first)->number == number) {
+                    const QString first = QStringLiteral("ago %1, rango %2").arg(ln.second + 1).arg(ln.first + 1);
+                    QVERIFY2(edit == QLatin1String("lay last") || words.first().contains(first),
+                             qPrintable(words.first()));
+                    break;
+                }
+        }
+        // Refused, nothing of it stays (the motor point moved, as asked).
+        if (!edit.startsWith(QLatin1String("motor")))
+            QVERIFY(set == before);
+        QVERIFY(setup == setupBefore);
+    }
+
+    // Confirmed with free mode's OK, saved and read back.
+    QVERIFY(w->commitFreeMode());
+    QVERIFY(w->projectDoc()->refFreeMode()->freeCommands == set);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString file = dir.filePath(QStringLiteral("guides.orv"));
+    QVERIFY(w->writeProject(file));
+    QProjectDoc reread;
+    QVERIFY(QOrvandoDoc::loadProjectFile(file, reread));
+    const QProjectFreeMode &saved = *reread.refFreeMode();
+    QCOMPARE(setUpDepartures(saved.freeCommands, saved.guiSetup), QStringList());
+    QAutEngine::Size size;
+    QVERIFY(QAutEngine::elaboratedSize(reread, size, nullptr));
+    const QStringList faults =
+        QAutEngine::faultKeys(QAutEngine::freeCommandFaultList(saved.freeCommands, size, &saved.guiSetup));
+    for (const QString &f : faults)
+        QVERIFY2(faultsAtEntry.contains(f), qPrintable(f));
 }
 
 void TstFreeModeEdits::moveStaysOnTheElaboratedLines_data()

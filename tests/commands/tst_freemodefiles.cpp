@@ -81,6 +81,8 @@ private slots:
     void renamedModuleShowsAsItself();
     void demoGuidesKeepTheirLinks_data();
     void demoGuidesKeepTheirLinks();
+    void stepImportedAgainOverAGuidesClamp_data();
+    void stepImportedAgainOverAGuidesClamp();
 
 private:
     QProjectChildWindow *newWindow();
@@ -1341,8 +1343,58 @@ void TstFreeModeFiles::demoGuidesKeepTheirLinks()
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1Char('\n'))));
     wrong = namesItsOwn(*D, target, target + 2 * f - 1, H);
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1Char('\n'))));
-    if (feeder)
+    if (feeder) {
+        // The imported guide brought two needles after its place keeps its
+        // feeder exit, with the file's number and values, in the file read
+        // back: an import marks the guide inserted, and an inserted guide
+        // was laid again from the set-up, which makes no feeder command.
+        const QPoint from(imported->needle, imported->line);
+        const QPoint exitFrom(imported->getAgoAliExi(), imported->getLineAliExi());
+        const QCommandDevice exit0 = *D->refCommandFeeder(newType, exitFrom);
+        const int needles = work()->projectNeedles();
+        QVERIFY(from.x() + 2 < needles && exitFrom.x() + 2 < needles);
+        const QPoint to = from + QPoint(2, 0);
+        for (int n = from.x() + 1; n <= to.x(); ++n)
+            QVERIFY(!D->hasCommandPoint(2, n, to.y()));
+        QDlgCmdFreeGuiInsert::setTestHook([number](QDlgCmdFreeGuiInsert &dialog) {
+            return dialog.selectGuide(QDlgCmdFreeGuiInsert::eResultBringBefore, number)
+                       ? int(QDlgCmdFreeGuiInsert::eResultBringBefore)
+                       : 0;
+        });
+        QCmdChangePointList removed;
+        QVERIFY(!m_window->insertGuiFreeFreeMode(2, to, removed).isEmpty());
+        QDlgCmdFreeGuiInsert::setTestHook({});
+        auto keptItsFeeder = [&](const QCommand &c) {
+            QVERIFY(!c.hasCommandPoint(2, from.x(), from.y()));
+            const QCommandDevice *brought = c.refCommandPoint(2, to);
+            QVERIFY(brought);
+            QCOMPARE(brought->change, 1);
+            QCOMPARE(QPoint(brought->getAgoAliExi(), brought->getLineAliExi()), exitFrom + QPoint(2, 0));
+            const QCommandDevice *exit = c.refCommandFeeder(newType, exitFrom + QPoint(2, 0));
+            QVERIFY(exit);
+            QCOMPARE(exit->number, exit0.number);
+            QCOMPARE(exit->value, exit0.value);
+            QCOMPARE(exit->secondValue, exit0.secondValue);
+            QCOMPARE(QPoint(exit->masterNeedle, exit->masterLine), to);
+            QVERIFY(!c.hasCommandFeeder(newType, exitFrom.x(), exitFrom.y()));
+            const QStringList bad = testsupport::badLinks(c, true);
+            QVERIFY2(bad.isEmpty(), qPrintable(bad.join(QLatin1Char('\n'))));
+        };
+        keptItsFeeder(*D);
+        // The project's other guides of that number name feeders of the
+        // file's type, which the set-up changed above no longer gives: the
+        // OK refuses them, not the bring.
+        if (QTest::currentTestFailed() || newType != type)
+            return;
+        QVERIFY(m_window->commitFreeMode());
+        const QString saved = m_dir->filePath(QStringLiteral("Portato.orv"));
+        QString error;
+        QVERIFY2(QOrvandoDoc::saveProjectFile(saved, *m_window->projectDoc(), &error), qPrintable(error));
+        QProjectDoc reread;
+        QVERIFY(QOrvandoDoc::loadProjectFile(saved, reread));
+        keptItsFeeder(reread.refFreeMode()->freeCommands);
         return;
+    }
 
     // An imported clamp moved and the other deleted: the guide they came
     // from keeps its clamps and its links to them, in the file read back.
@@ -1386,6 +1438,123 @@ void TstFreeModeFiles::demoGuidesKeepTheirLinks()
     QCOMPARE(QPoint(guide->getAgoPzAp(), guide->getLinePzAp()), movedTo);
     QVERIFY(!guide->hasPointPinzaCh());
     QCOMPARE(QPoint(R.refCommandPoint(3, movedTo)->linkNeedle, R.refCommandPoint(3, movedTo)->linkLine), guidePlace);
+}
+
+void TstFreeModeFiles::stepImportedAgainOverAGuidesClamp_data()
+{
+    QTest::addColumn<QString>("file"); // what the file holds at the clamp's place
+    QTest::newRow("the guide's own clamp") << QString();
+    QTest::newRow("a clamp of another number") << QStringLiteral("number");
+    QTest::newRow("a clamp of the other side") << QStringLiteral("side");
+}
+
+// A generated guide's closing clamp moved a whole turn on, onto the step
+// above the guide; that step exported and imported back. Where the file's
+// clamp there is the guide's own (its set-up's clamp number, the closing
+// side), it names the guide as its master again; otherwise the guide names
+// that place no more, and the import says so. Either way free mode's OK
+// takes the result, and the file read back holds it.
+void TstFreeModeFiles::stepImportedAgainOverAGuidesClamp()
+{
+    QFETCH(QString, file);
+    m_window = demoWindow(false);
+    QVERIFY(m_window);
+    const int f = feeds();
+    const int N = work()->projectNeedles();
+    const int steps = work()->projectElaSteps();
+    const QCommand *D = work()->refCommands();
+    const QProjectGuiSetup *H = work()->refProjectGuiSetup();
+    // A generated guide whose clamps stand on its line, the place a turn
+    // above its closing clamp free, in a step below the last.
+    QPoint guide(-1, -1);
+    for (const QCommand::LineNeedle &at : D->listCommandPoint(2)) {
+        const QCommandDevice *g = D->refCommandPoint(2, at.second, at.first);
+        if (g->userFlag == 0 && H->hasGuiPinza(g->feed, g->number) && g->hasPointPinzaAp() && g->hasPointPinzaCh()
+            && g->getLinePzCh() == at.first && g->getLinePzAp() == at.first && at.first / f + 2 < steps
+            && D->hasCommandPoint(3, g->getAgoPzCh(), g->getLinePzCh())
+            && !D->hasCommandPoint(3, g->getAgoPzCh(), g->getLinePzCh() + f)) {
+            guide = QPoint(at.second, at.first);
+            break;
+        }
+    }
+    QVERIFY2(guide.x() >= 0, "the demo has such a guide");
+    const QCommandDevice g0 = *D->refCommandPoint(2, guide);
+    const QPoint close(g0.getAgoPzCh(), g0.getLinePzCh() + f);
+    QDlgCmdDevice::setTestHook([N](QDlgCmdDevice &dialog) {
+        dialog.setOffset(N);
+        return 1;
+    });
+    QCmdChangePointList removed;
+    const QCmdChangePointList moved = m_window->moveCommandPointFreeMode(3, QPoint(g0.getAgoPzCh(), g0.getLinePzCh()),
+                                                                         removed);
+    QDlgCmdDevice::setTestHook({});
+    QCOMPARE(moved.size(), 1);
+    QCOMPARE(moved.first().second, close);
+    QCOMPARE(QPoint(D->refCommandPoint(2, guide)->getAgoPzCh(), D->refCommandPoint(2, guide)->getLinePzCh()), close);
+    QVERIFY(m_window->commitFreeMode());
+    const QStringList badBefore = testsupport::badLinks(*D);
+
+    // The clamp's step exported, as the file holds it, and imported back.
+    const int step = close.y() / f; // from 0
+    const QString path = exportSteps(step + 1, 1, QStringLiteral("pinza.ofm"));
+    QVERIFY(!path.isEmpty());
+    if (!file.isEmpty()) {
+        QFreeModeDoc doc;
+        QVERIFY(QOrvDocFile::loadFreeMode(path, doc));
+        QCommandDevice *k = doc.refCommands()->refCommandPoint(3, close.x(), close.y() - step * f);
+        QVERIFY(k);
+        if (file == QLatin1String("number"))
+            k->number += 1;
+        else
+            k->side = 1 - k->side;
+        doc.compileHeader();
+        QVERIFY(QOrvDocFile::saveFreeMode(path, doc, false));
+    }
+    m_advisors.clear();
+    QVERIFY(importFile(path, step + 1, 1));
+    QStringList said;
+    for (const QOrvandoAdvisorRequest &r : std::as_const(m_advisors))
+        if (r.advisor == QLatin1String("execWarningOk"))
+            said << r.message;
+
+    auto asExpected = [&](const QCommand &c) {
+        const QCommandDevice *g = c.refCommandPoint(2, guide);
+        QVERIFY(g);
+        const QCommandDevice *k = c.refCommandPoint(3, close);
+        QVERIFY(k);
+        QCOMPARE(k->getOption(QCommandDevice::OptImported), 1);
+        if (file.isEmpty()) {
+            QCOMPARE(QPoint(g->getAgoPzCh(), g->getLinePzCh()), close);
+            QCOMPARE(QPoint(k->masterNeedle, k->masterLine), guide);
+            QCOMPARE(QPoint(k->linkNeedle, k->linkLine), guide);
+        } else {
+            QVERIFY(!g->hasPointPinzaCh());
+            QCOMPARE(QPoint(k->masterNeedle, k->masterLine), QPoint(-1, -1));
+        }
+        QStringList added;
+        for (const QString &bad : testsupport::badLinks(c))
+            if (!badBefore.contains(bad))
+                added << bad;
+        QVERIFY2(added.isEmpty(), qPrintable(added.join(QLatin1Char('\n'))));
+    };
+    asExpected(*D);
+    if (QTest::currentTestFailed())
+        return;
+    const QString cleared = QStringLiteral("Il comando punto 2 (ago %1, rango %2) non nomina più come pinza in chiusura "
+                                           "l'ago %3, rango %4: il comando importato lì non lo nomina.")
+                                .arg(guide.x() + 1)
+                                .arg(guide.y() + 1)
+                                .arg(close.x() + 1)
+                                .arg(close.y() + 1);
+    QCOMPARE(said.join(QLatin1Char('\n')).contains(cleared), !file.isEmpty());
+
+    QVERIFY(m_window->commitFreeMode());
+    const QString saved = m_dir->filePath(QStringLiteral("Reimportato.orv"));
+    QString error;
+    QVERIFY2(QOrvandoDoc::saveProjectFile(saved, *m_window->projectDoc(), &error), qPrintable(error));
+    QProjectDoc reread;
+    QVERIFY(QOrvandoDoc::loadProjectFile(saved, reread));
+    asExpected(reread.refFreeMode()->freeCommands);
 }
 
 QTEST_MAIN(TstFreeModeFiles)

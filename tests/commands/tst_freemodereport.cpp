@@ -15,6 +15,7 @@
 
 #include "qautengine.h"
 #include "qcommand.h"
+#include "qdlgcmddevice.h"
 #include "qdlgcmddevicefeeder.h"
 #include "qdlgcmdfreeguiinsert.h"
 #include "qdlgfreecmdreport.h"
@@ -24,6 +25,7 @@
 #include "qprojectguisetup.h"
 
 #include <QLabel>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -72,6 +74,8 @@ private slots:
     void reportPutsBackWhatTheEditTook_data();
     void reportPutsBackWhatTheEditTook();
     void reportSaysWhatItCannotLinkAgain();
+    void reportPutsBackOnlyOverItsOwnCommand_data();
+    void reportPutsBackOnlyOverItsOwnCommand();
 };
 
 void TstFreeModeReport::reportPutsBackWhatTheEditTook_data()
@@ -280,6 +284,178 @@ void TstFreeModeReport::reportSaysWhatItCannotLinkAgain()
     report->hide();
     emit w->dockCommand()->signalSaveDockCommandFreeMode();
     QVERIFY(w->projectDoc()->refFreeMode()->freeCommands == set);
+}
+
+void TstFreeModeReport::reportPutsBackOnlyOverItsOwnCommand_data()
+{
+    QTest::addColumn<QString>("edits");   // on a generated guide's clamps and feeder exit
+    QTest::addColumn<QString>("rows");    // the rows restored together, by the command each shows
+    QTest::addColumn<int>("back");        // commands put back
+    QTest::addColumn<int>("refused");     // rows the note tells were not put back
+    QTest::addColumn<QString>("openAt");  // where the opening clamp stands afterwards
+    QTest::addColumn<int>("openMark");    // and its mark (0: the automatic one)
+    QTest::addColumn<QString>("closeAt"); // the same for the closing clamp
+    QTest::addColumn<int>("closeMark");
+    // The closing clamp changed and moved two needles on, the opening clamp
+    // changed and moved onto the closing one's place.
+    QTest::newRow("changed clamp moved, another moved onto its place: the first's row")
+        << "onto" << "close" << 0 << 1 << "close" << 2 << "moved" << 2;
+    QTest::newRow("changed clamp moved, another moved onto its place: the second's row")
+        << "onto" << "open" << 1 << 0 << "open" << 3 << "moved" << 2;
+    QTest::newRow("changed clamp moved, another moved onto its place: both rows")
+        << "onto" << "close open" << 2 << 0 << "open" << 3 << "close" << 3;
+    QTest::newRow("changed clamp, its own row") << "change" << "close" << 1 << 0 << "open" << 0 << "close" << 0;
+    QTest::newRow("changed clamp moved, its row") << "change move" << "close" << 1 << 0 << "open" << 0 << "close" << 3;
+    // The closing clamp moved, the user's own clamp laid at its place, the
+    // guide's feeder exit deleted: the exit goes back, the clamp does not.
+    QTest::newRow("moved clamp whose place a laid clamp took, with another row")
+        << "laid" << "close feeder" << 1 << 1 << "open" << 0 << "moved" << 2;
+}
+
+// "Ripristina" puts a row's automatic command back only where the command
+// standing at the row's place is the very one the user changed there, or
+// where its place is free: a command moved or laid there since stays, and
+// the note says which row was not put back and why, also when other rows
+// of the same restore went back. Free mode's OK takes the result, and the
+// file read back holds it.
+void TstFreeModeReport::reportPutsBackOnlyOverItsOwnCommand()
+{
+    QFETCH(QString, edits);
+    QFETCH(QString, rows);
+    QFETCH(int, back);
+    QFETCH(int, refused);
+    QFETCH(QString, openAt);
+    QFETCH(int, openMark);
+    QFETCH(QString, closeAt);
+    QFETCH(int, closeMark);
+    QProjectChildWindow *w = guidesWindow();
+    QVERIFY(w);
+    QProjectDoc *work = w->workProjectDoc();
+    const QCommand &set = *work->refCommands();
+    const int line = (work->getCaricoSize() + 12) * m_nFeeds;
+    const QPoint guide = testsupport::firstGeneratedGuide(set, line, true);
+    QVERIFY(guide.x() >= 0);
+    const QCommandDevice g0(*set.refCommandPoint(2, guide));
+    const QPoint open(g0.getAgoPzAp(), g0.getLinePzAp());
+    const QPoint close(g0.getAgoPzCh(), g0.getLinePzCh());
+    const QPoint moved = close + QPoint(kOffset, 0);
+    const QPoint exit(g0.getAgoAliExi(), g0.getLineAliExi());
+    const int exitType = work->refProjectGuiSetup()->getGuiAlimTipo(g0.feed, g0.number);
+    QVERIFY(!set.hasCommandPoint(3, moved.x(), moved.y()));
+    QCOMPARE((close.y() - open.y()) % m_nFeeds, 0);
+    const QMap<QString, QPoint> places{{"open", open}, {"close", close}, {"moved", moved}};
+    const QCommandDevice open0(*set.refCommandPoint(3, open));
+    const QCommandDevice close0(*set.refCommandPoint(3, close));
+    if (QDlgFreeCmdReport *report = w->freeModeManager()->m_pDlgReport)
+        report->hide();
+
+    // Every editor accepts: a move asks `offset` needles.
+    int offset = kOffset;
+    QDlgCmdDevice::setTestHook([&offset](QDlgCmdDevice &d) {
+        if (d.isMoveMode())
+            d.setOffset(offset);
+        else
+            d.setField(QStringLiteral("spnValue"), kAccepted);
+        return 1;
+    });
+    QCmdChangePointList removed;
+    QPoint openNow = open;
+    QPoint closeNow = close;
+    if (edits != QLatin1String("laid"))
+        QCOMPARE(w->modifyCommandPointFreeMode(3, close).size(), 1);
+    if (edits != QLatin1String("change")) {
+        QCOMPARE(w->moveCommandPointFreeMode(3, close, removed).size(), 1);
+        closeNow = moved;
+    }
+    if (edits == QLatin1String("onto")) {
+        QCOMPARE(w->modifyCommandPointFreeMode(3, open).size(), 1);
+        offset = close.x() - open.x() + work->projectNeedles() * ((close.y() - open.y()) / m_nFeeds);
+        QCOMPARE(w->moveCommandPointFreeMode(3, open, removed).size(), 1);
+        openNow = close;
+    } else if (edits == QLatin1String("laid")) {
+        QCOMPARE(w->insertCommandPointFreeMode(3, close).size(), 1);
+        QCOMPARE(w->deleteCommandFeederFreeMode(exitType, exit).size(), 1);
+    }
+    const QCommandDevice laid = edits == QLatin1String("laid") ? *set.refCommandPoint(3, close) : QCommandDevice();
+
+    // The rows, as the report shows them, restored together.
+    QVERIFY(w->showFreeCmdReport());
+    QDlgFreeCmdReport *report = w->freeModeManager()->m_pDlgReport;
+    auto standingRow = [report](QPoint at) {
+        for (const QString &change : {QStringLiteral("Spostato"), QStringLiteral("Modificato")})
+            if (const int r = reportRow(*report, false, at, change); r >= 0)
+                return r;
+        return -1;
+    };
+    QList<int> chosen;
+    for (const QString &row : rows.split(QLatin1Char(' '))) {
+        const int r = row == QLatin1String("close")  ? standingRow(closeNow)
+                      : row == QLatin1String("open") ? standingRow(openNow)
+                                                     : reportRow(*report, true, exit, QStringLiteral("Cancellato"));
+        QVERIFY2(r >= 0, qPrintable(row));
+        chosen << r;
+    }
+    // Every refused row shows the closing clamp, whose place is taken.
+    const QStringList closeRow = report->rowTexts(chosen.first());
+    QCOMPARE(report->restoreRows(chosen), back);
+    const QLabel *note = report->findChild<QLabel *>(QStringLiteral("labelRestoreNote"));
+    QVERIFY(note);
+    QStringList told;
+    for (const QString &said : note->text().split(QLatin1Char('\n')))
+        if (said.startsWith(QStringLiteral("Non ripristinato")))
+            told << said;
+    QCOMPARE(told.size(), refused);
+    QCOMPARE(note->isVisible(), refused > 0);
+    for (const QString &said : std::as_const(told))
+        QCOMPARE(said, QStringLiteral("Non ripristinato: %1 %2 (passo %3, rango %4, ago %5, %6): il posto a cui torna "
+                                      "(ago %7, rango %8) è occupato da un altro comando.")
+                           .arg(closeRow.at(0), closeRow.at(1), closeRow.at(2), closeRow.at(3), closeRow.at(4),
+                                closeRow.at(5))
+                           .arg(close.x() + 1)
+                           .arg(close.y() + 1));
+    report->hide();
+
+    // Each clamp where it is expected, the one changed holding the value
+    // entered, the automatic one its own; the laid one stays.
+    auto clampsAsExpected = [&](const QCommand &c) {
+        for (const auto &[where, mark, original] : {std::make_tuple(openAt, openMark, &open0),
+                                                     std::make_tuple(closeAt, closeMark, &close0)}) {
+            const QPoint at = places.value(where);
+            const QCommandDevice *k = c.refCommandPoint(3, at);
+            QVERIFY2(k, qPrintable(where));
+            QCOMPARE(k->side, original->side);
+            QCOMPARE(k->change, mark);
+            QCOMPARE(k->value, mark == 0 || edits == QLatin1String("laid") ? original->value : kAccepted);
+            QCOMPARE(QPoint(k->masterNeedle, k->masterLine), guide);
+        }
+        QSet<QPoint> taken{places.value(openAt), places.value(closeAt)};
+        if (edits == QLatin1String("laid")) {
+            QVERIFY(c.refCommandPoint(3, close) && *c.refCommandPoint(3, close) == laid);
+            taken << close;
+            QVERIFY(c.hasCommandFeeder(exitType, exit.x(), exit.y()));
+        }
+        for (const QPoint &at : places)
+            QCOMPARE(c.hasCommandPoint(3, at.x(), at.y()), taken.contains(at));
+        const QCommandDevice *g = c.refCommandPoint(2, guide);
+        QVERIFY(g);
+        QCOMPARE(QPoint(g->getAgoPzAp(), g->getLinePzAp()), places.value(openAt));
+        QCOMPARE(QPoint(g->getAgoPzCh(), g->getLinePzCh()), places.value(closeAt));
+        QCOMPARE(testsupport::badLinks(c), QStringList());
+    };
+    clampsAsExpected(set);
+    if (QTest::currentTestFailed())
+        return;
+
+    // Confirmed with the command dock's OK, saved and read back.
+    emit w->dockCommand()->signalSaveDockCommandFreeMode();
+    QVERIFY(w->projectDoc()->refFreeMode()->freeCommands == set);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString file = dir.filePath(QStringLiteral("restored.orv"));
+    QVERIFY(w->writeProject(file));
+    QProjectDoc reread;
+    QVERIFY(QOrvandoDoc::loadProjectFile(file, reread));
+    clampsAsExpected(reread.refFreeMode()->freeCommands);
 }
 
 QTEST_MAIN(TstFreeModeReport)

@@ -1,8 +1,10 @@
 // Seeded sequences of free-command mode operations played through the
 // driver the fuzz target plays (testsupport::FreeModeSequence): lay, move,
-// change and delete each kind of command, bring a yarn guide to a cell,
-// export and import, undo the import, Apply, OK, leave, ranks, a new size,
-// the drawing's size, save and read back. Each row is a sequence the fuzz
+// change and delete each kind of command with the fields of its dialogs,
+// bring a yarn guide to a cell, the step and strip edits, the report's
+// restore, export and import (another project's steps too), undo the
+// import, Apply, OK, leave, reset, ranks, a new size, the drawing's size,
+// the article build's save, save and read back. Each row is a sequence the fuzz
 // target was seeded with, or one it found a fault with
 // (fuzz/corpus/freemode_ops_fuzzer holds the same bytes). The file is read
 // back at each sequence's end, not after each change as the fuzz target
@@ -50,8 +52,10 @@ void TstFreeModeSequences::cleanupTestCase()
 void TstFreeModeSequences::sequenceKeepsTheRules_data()
 {
     // Each byte sequence as the driver reads it: an operation byte (its
-    // value modulo 13, or from 243 to 249 one of the later four) and the
-    // bytes that choose its command and place.
+    // value modulo 13, from 243 to 249 one of the later four, or one of the
+    // values the driver names for the operations that play every field of
+    // the editor's dialogs) and the bytes that choose its command, place
+    // and fields.
     if (!m_listed)
         QTest::addColumn<QByteArray>("bytes");
     auto row = [this](const char *name, const char *hex) {
@@ -134,6 +138,78 @@ void TstFreeModeSequences::sequenceKeepsTheRules_data()
     // command; the program refuses it and keeps the project as it was.
     row("ranks deleted three times, the last over a strip: refused",
         "00023e3e3e3e3e3e3e3e3e3e3e3e3e3e3e3e3e3e3e3e3e3e3e3e3e3e3e3e3e3e3e3e3e3e3e3e3e3e3e000c0000");
+    // Every command of the editor's menus with the fields of its dialogs.
+    row("a cam, a hook chain and a point of each other kind laid with their fields",
+        "d6 01 0014 0050 00 00 00  d6 01 0018 0051 00 07 00  d6 03 0020 0052 01 01 01  d6 04 0022 0051 00 00 00"
+        "d6 00 0024 0053 00 00 01  d6 0c 0025 0054 02 02 01  d6 07 0026 0055 00 00 00  d6 08 0027 0056 00 00 00  08  0c");
+    row("guides laid with every field: an unused number with another clamp and feeder, one without clamps, "
+        "one of a number in use with its set-up",
+        "d7 0014 0009 a2 01 01 02 02 02 01  d7 0016 000a a3 00 02 00 00 00 00  d7 0018 000b 00 00 00 01 01 00 00  08  0c");
+    row("a field of each kind changed, a cam and a feeder left as they are",
+        "d8 03 0001 01 01  d8 02 0004 01 00  d8 00 0002 02 00  d8 10 0002 01 00  d8 01 0000 01 00"
+        "d6 04 0022 0051 00 00 00  d8 04 0000 00 04  d8 04 0000 02 00  08  0c");
+    row("cams, a hook chain, a sole guide of its number, a feeder and a clamp deleted; views",
+        "d6 01 0014 0050 00 00 00  d6 01 0018 0051 00 07 00  d9 01 0001 01  d9 01 0000 01  d9 02 0053 01"
+        "d9 10 0005 01  d9 03 0003 01  d9 01 0000 00  d9 02 0004 00  08  0c");
+    row("a moved clamp's and a moved feeder exit's deletion refused",
+        "01 02 0002 00  02 02 0002 00  03 0004 00  04 0004 00  d9 03 0002 01  08  0c");
+    row("steps imported, the OK, the imported guide deleted: its number's set-up goes with it",
+        "05 00 00 03 00  08  02 01 0010 00  08  0c");
+    row("step commands of each kind inserted, changed and deleted",
+        "da 00 0000 00 00 00 00  da 00 0001 00 01 00 00  da 02 0005 00 01 01 01  da 02 0006 00 01 01 01"
+        "da 05 0002 00 01 01 01  da 01 0004 00 00 00 00  da 01 0010 01 00 00 00  da 02 0005 01 00 00 00"
+        "da 07 0003 00 00 00 00  da 03 0008 00 03 04 01  da 03 0008 00 02 00 00  08  0c");
+    row("stitch-motor and feeder strips inserted, changed, deleted, edited over another step and shown",
+        "db 00 0002 00 01 00 00 00 00 00 00 00  db 00 0003 00 02 01 00 00 00 00 00 00"
+        "db 01 0002 00 00 00 00 00 01 00 01 01  db 01 0005 00 00 00 00 01 00 02 01 00"
+        "db 02 0002 01 00 00 00 00 00 00 00 00  db 03 0007 00 00 00 00 02 00 00 00 00"
+        "db 03 0002 02 00 00 00 00 00 00 00 00  db 00 0000 01 00 00 00 00 00 00 00 00  08  0c");
+    row("the report's restore of a moved clamp, a changed speed, a deleted feeder exit and a changed clamp",
+        "01 02 0002 00  02 02 0005 00  04 0003 00  d8 03 0003 01 01  da 00 0000 00 00 00 00"
+        "dd 00 01  dd 01 01  dd 02 00  dd 05 00  dd 00 00  08  0c");
+    row("a changed clamp's own row restored", "d8 03 0000 01 00  dd 00 01  08  0c");
+    row("the report's restore of a brought guide, a moved feeder exit, a changed strip, a deleted guide, step and strip",
+        "da 01 0010 01 00 00 00  db 01 0002 00 00 00 00 00 01 00 01 01  db 05 0002 01 00 00 00 00 00 00 00 00"
+        "03 0004 00  d9 02 0053 01  f4 0002 0018 00 00  dd 00 00  dd 00 00  dd 00 00  08  0c");
+    row("free-command mode reset after edits, then the article build's save",
+        "01 02 0002 00  02 02 0005 00  08  df  01 02 0002 00  df  08  e0  08  0c");
+    row("another project's steps imported, all feeds and some", "e1 01 02 00 00  e1 00 05 01 00  08  0c");
+    row("a number's last guides deleted, another project's steps imported: its clamps left out, answered Yes",
+        "d9 02 0057 01  d9 02 0051 01  d9 02 0016 01  d9 02 0014 01  e1 01 04 00 00  08  0c");
+    // On the fixture whose free-mode data hold faults the mode's entry lets
+    // in: they are followed through each operation.
+    row("faults held at the entry: a clamp moved, a row restored, a guide changed and brought, a new size, the "
+        "article build's save",
+        "e2 01  01 02 0000 00  08  dd 00 01  d8 02 0001 01 00  f4 0003 0008 00 00  08  0b 01  e0  0c");
+    // By reading: a guide's clamp's number and a guide's number changed.
+    row("a guide's clamp's number changed", "d8 03 0000 00 03  08  0c");
+    row("a guide's number changed", "d8 02 0000 00 00  08  0c");
+    // Sequences that found faults of the program: each failed, in a debug
+    // build often stopped in the edit's own guard, until it was mended.
+    row("a guide laid with a number other guides of its feed use, with another feeder type",
+        "d7 0014 0008 00 00 00 01 02 01 00  08  0c");
+    row("a guide laid with a number other guides of its feed use, with another clamp",
+        "d7 0014 0008 00 00 00 02 00 00 00  08  0c");
+    row("a guide's clamp's side changed", "d8 03 0000 02 00  08  0c");
+    row("a changed clamp moved, another changed one moved onto its place, that place's changed row restored",
+        "d8 03 0000 01 00  01 02 0000 05  d8 03 0000 01 00  01 02 0000 03  01 02 0000 03  01 02 0000 01"
+        "01 02 0000 01  dd 00 00  08  0c");
+    row("a moved clamp's row restored where a clamp laid since stands", "01 02 0000 00  00 02 0004 0000  dd 00 01  08  0c");
+    row("a generated speed deleted and one inserted at its step, the article build's save",
+        "da 00 0002 01 00 00 00  da 00 0002 00 01 00 00  08  e0");
+    row("a generated speed deleted and one inserted at its step, a new size",
+        "da 00 0002 01 00 00 00  da 00 0002 00 01 00 00  08  0b 01");
+    row("a generated feeder strip deleted and one inserted at its step, ranks inserted",
+        "db 01 0002 01 00 00 00 00 00 00 00 00  db 01 0002 00 00 00 00 00 01 00 01 01  08  0a 00 01 01");
+    row("a generated stitch-motor strip deleted and one inserted at its step, a new size",
+        "db 00 0000 01 00 00 00 00 00 00 00 00  db 00 0000 00 00 01 00 00 00 00 00 00  08  0b 01");
+    row("an imported guide brought before a cell", "05 00 00 03 00  08  f4 0002 0018 00 00  08  0c");
+    row("a guide's clamp moved a turn up, that step exported and imported back", "01 02 0001 05  08  05 00 01 01 00  08  0c");
+    row("steps imported, an imported clamp moved off them, the import undone", "05 00 00 03 00  01 02 0010 06  06  08  0c");
+    row("a guide laid near the last needle on the last step", "d7 003d 0087 00 00 00 01 00 00 00  08  0c");
+    row("a number's last guides deleted, another project's steps imported, answered No",
+        "d9 02 0057 01  d9 02 0051 01  d9 02 0016 01  d9 02 0014 01  e1 01 04 00 01  08  0c");
+    row("faults held at the entry: a step imported over them", "e2 01  05 00 00 00 00  08  0c");
 }
 
 void TstFreeModeSequences::sequenceKeepsTheRules()

@@ -23,7 +23,9 @@
 #include <QTest>
 #include <QTreeView>
 
+#include <functional>
 #include <memory>
+#include <utility>
 
 namespace browsertest {
 
@@ -42,6 +44,10 @@ struct Questions
     QStringList folders;   // folders the folder chooser answers, in turn; empty: cancelled
     QStringList chooserTitles; // the folder chooser's titles
     int answer = QMessageBox::Yes;
+    // Run once while the next Yes / No question, or the next name dialog,
+    // is open: what another process does while the user reads it.
+    std::function<void()> whileAsked;
+    std::function<void()> whileNamed;
 
     void clear() { *this = Questions(); }
 };
@@ -60,6 +66,8 @@ inline void installHooks()
             q.warnings << r.message;
         else if (r.advisor == QLatin1String("execWarning")) {
             q.asked << r.message;
+            if (const std::function<void()> meanwhile = std::exchange(q.whileAsked, nullptr))
+                meanwhile();
             return q.answer;
         } else if (r.advisor == QLatin1String("ShowInfoMessage"))
             q.infos << r.message;
@@ -83,6 +91,8 @@ inline void installHooks()
         Questions &q = questions();
         q.titles << dlg.windowTitle();
         q.presets << dlg.nameEdit()->text();
+        if (const std::function<void()> meanwhile = std::exchange(q.whileNamed, nullptr))
+            meanwhile();
         if (q.names.isEmpty())
             return int(QDialog::Rejected);
         dlg.nameEdit()->setText(q.names.takeFirst());

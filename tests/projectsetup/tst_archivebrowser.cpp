@@ -21,6 +21,7 @@
 #include "qprojectlinkdoc.h"
 
 #include <QAbstractFileIconProvider>
+#include <QDirIterator>
 #include <QLabel>
 #include <QStyle>
 #include <QPushButton>
@@ -52,7 +53,10 @@ private slots:
     void newFolderNames();
     void renameIsARename_data();
     void renameIsARename();
+    void deleteNeverFollowsLinks_data();
     void deleteNeverFollowsLinks();
+    void folderCommandsNeverFollowLinks_data();
+    void folderCommandsNeverFollowLinks();
     void deleteAFileAndDeclined();
     void rootChecks_data();
     void rootChecks();
@@ -493,34 +497,196 @@ void TstArchiveBrowser::renameIsARename()
     QVERIFY(QDir(links() + QStringLiteral("/Altra")).removeRecursively());
 }
 
+namespace {
+
+// The tree a user keeps outside the archive, the same names as the
+// archive's: each file holds its own path, so that a file replaced or
+// removed shows.
+const QStringList kUserFiles = {QStringLiteral("Uno/Due/Vecchia/a/b/f.txt"), QStringLiteral("Uno/Due/Vecchia/g.txt"),
+                                QStringLiteral("Uno/Due/Cancellami.ocn")};
+
+bool makeFile(const QString &path, const QByteArray &bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+}
+
+// The user's files that are no longer as they were made.
+QStringList touched(const QString &user)
+{
+    QStringList lost;
+    for (const QString &name : kUserFiles) {
+        QFile f(user + QLatin1Char('/') + name);
+        if (!f.open(QIODevice::ReadOnly) || f.readAll() != name.toUtf8())
+            lost << name;
+    }
+    const QStringList left = QDir(user + QStringLiteral("/Uno/Due")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    if (left != QStringList({QStringLiteral("Cancellami.ocn"), QStringLiteral("Vecchia")}))
+        lost << left.join(QLatin1Char(','));
+    return lost;
+}
+
+// path put aside and a link to target standing at its name, as another
+// process does it.
+bool swapForLink(const QString &path, const QString &target, const QString &aside)
+{
+    return QFile::rename(path, aside) && QFile::link(target, path);
+}
+
+} // namespace
+
+void TstArchiveBrowser::deleteNeverFollowsLinks_data()
+{
+    QTest::addColumn<QString>("chosen");  // below the archive root
+    QTest::addColumn<QString>("swapped"); // what becomes a link while the question is open; "" nothing
+    QTest::addColumn<bool>("inside");     // the link leads into the archive, else to a folder outside it
+    QTest::addColumn<bool>("deleted");
+    QTest::newRow("a folder holding a link") << "Uno/Due/Vecchia" << "" << false << true;
+    QTest::newRow("a link chosen itself") << "Collegata" << "" << false << true;
+    QTest::newRow("the folder swapped for a link") << "Uno/Due/Vecchia" << "Uno/Due/Vecchia" << false << true;
+    QTest::newRow("the folder above swapped for a link") << "Uno/Due/Vecchia" << "Uno/Due" << false << false;
+    QTest::newRow("the folder above swapped for a link into the archive")
+        << "Uno/Due/Vecchia" << "Uno/Due" << true << false;
+    QTest::newRow("a folder two levels above swapped") << "Uno/Due/Vecchia" << "Uno" << false << false;
+    QTest::newRow("a file swapped for a link") << "Uno/Due/Cancellami.ocn" << "Uno/Due/Cancellami.ocn" << false
+                                               << true;
+    QTest::newRow("a file's folder swapped for a link") << "Uno/Due/Cancellami.ocn" << "Uno/Due" << false << false;
+    QTest::newRow("a file's folder swapped for a link into the archive")
+        << "Uno/Due/Cancellami.ocn" << "Uno/Due" << true << false;
+}
+
+// Whatever a link on the way leads to stays: inside the folder deleted, at
+// its name, and at a folder above it swapped for a link while the question
+// is open (a user's folder of the same names there). The walk from the
+// archive root stops at a link above with a message; a link at the chosen
+// name goes itself.
 void TstArchiveBrowser::deleteNeverFollowsLinks()
 {
-    // Outside the archive: a folder with files, which a link inside points to.
-    const QString outside = work() + QStringLiteral("/fuori");
-    QVERIFY(QDir().mkpath(outside + QStringLiteral("/sotto")));
-    QFile keep(outside + QStringLiteral("/sotto/resta.txt"));
-    QVERIFY(keep.open(QIODevice::WriteOnly));
-    keep.close();
-    const QString folder = links() + QStringLiteral("/Vecchia");
-    QVERIFY(QDir().mkpath(folder + QStringLiteral("/a/b")));
-    QVERIFY(QFile::link(outside, folder + QStringLiteral("/a/collegamento")));
-    QVERIFY(QFile::link(outside, links() + QStringLiteral("/Collegata")));
+    QFETCH(QString, chosen);
+    QFETCH(QString, swapped);
+    QFETCH(bool, inside);
+    QFETCH(bool, deleted);
+    const QString root = links();
+    QTemporaryDir outside;
+    QVERIFY(outside.isValid());
+    // Another folder of the archive, or one of the user's outside it.
+    const QDir user(inside ? root + QStringLiteral("/Altro") : outside.path());
+    for (const QString &name : kUserFiles)
+        QVERIFY(makeFile(user.filePath(name), name.toUtf8()));
+    for (const QString &name : kUserFiles)
+        QVERIFY(makeFile(root + QLatin1Char('/') + name, "archivio"));
+    QVERIFY(QFile::link(user.filePath(QStringLiteral("Uno")), root + QStringLiteral("/Uno/Due/Vecchia/a/collegamento")));
+    QVERIFY(QFile::link(user.filePath(QStringLiteral("Uno/Due")), root + QStringLiteral("/Collegata")));
+    const QString aside = work() + QStringLiteral("/accantonata");
+    const auto restore = qScopeGuard([&] {
+        if (!swapped.isEmpty() && QFileInfo(aside).exists()) {
+            QFile::remove(root + QLatin1Char('/') + swapped);
+            QFile::rename(aside, root + QLatin1Char('/') + swapped);
+        }
+        QFile::remove(root + QStringLiteral("/Collegata"));
+        QFile::remove(root + QStringLiteral("/Uno/Due/Vecchia/a/collegamento"));
+        QDir(root + QStringLiteral("/Uno")).removeRecursively();
+        QDir(root + QStringLiteral("/Altro")).removeRecursively();
+    });
 
     auto dlg = open();
-    // The folder holding a link: all of it goes, what the link points to stays.
-    QVERIFY(clickLink(dlg.get(), folder));
+    const QString path = root + QLatin1Char('/') + chosen;
+    if (chosen.endsWith(QOrvandoCom::concatenateFilesExt()))
+        QVERIFY(clickLink(dlg.get(), QFileInfo(path).absolutePath())); // enables the buttons
+    QVERIFY(clickLink(dlg.get(), path));
+    if (!swapped.isEmpty())
+        questions().whileAsked = [&] {
+            QVERIFY(swapForLink(root + QLatin1Char('/') + swapped, user.filePath(swapped), aside));
+        };
     dlg->form().butCancel->click();
     QCOMPARE(questions().asked.size(), 1);
-    QVERIFY(!QFileInfo::exists(folder));
-    QVERIFY(QFileInfo(outside + QStringLiteral("/sotto/resta.txt")).isFile());
-    QVERIFY(!dlg->form().butCancel->isEnabled());
+    QVERIFY(!questions().whileAsked);
 
-    // A link chosen itself: the link goes, not its folder.
-    QVERIFY(clickLink(dlg.get(), links() + QStringLiteral("/Collegata")));
-    dlg->form().butCancel->click();
-    QVERIFY(!QFileInfo(links() + QStringLiteral("/Collegata")).isSymLink());
-    QVERIFY(QFileInfo(outside + QStringLiteral("/sotto/resta.txt")).isFile());
-    QVERIFY(questions().errors.isEmpty());
+    QCOMPARE(touched(user.path()), QStringList());
+    QCOMPARE(QFileInfo::exists(path) || QFileInfo(path).isSymLink(), !deleted);
+    if (deleted) {
+        QCOMPARE(questions().errors, QStringList());
+    } else {
+        // Stopped at the link, and said so, naming it; the archive's own
+        // entry, put aside, is whole.
+        QCOMPARE(questions().errors.size(), 1);
+        const QString shown = questions().errors.first();
+        QVERIFY2(shown.contains(QDir::toNativeSeparators(root + QLatin1Char('/') + swapped))
+                     && shown.contains(QStringLiteral("collegamento")),
+                 qPrintable(shown));
+        QVERIFY(QFileInfo::exists(aside + QLatin1Char('/') + QString(chosen).remove(0, swapped.size() + 1)));
+    }
+    QVERIFY(!dlg->form().butCancel->isEnabled());
+}
+
+void TstArchiveBrowser::folderCommandsNeverFollowLinks_data()
+{
+    QTest::addColumn<QString>("command"); // "new" or "rename"
+    QTest::addColumn<QString>("chosen");
+    QTest::addColumn<QString>("swapped"); // what becomes a link while the name is asked; "" nothing
+    QTest::newRow("new folder") << "new" << "Uno/Due/Vecchia" << "";
+    QTest::newRow("new folder, the folder swapped") << "new" << "Uno/Due/Vecchia" << "Uno/Due/Vecchia";
+    QTest::newRow("new folder, a folder above swapped") << "new" << "Uno/Due/Vecchia" << "Uno";
+    QTest::newRow("rename") << "rename" << "Uno/Due/Vecchia" << "";
+    QTest::newRow("rename, the folder above swapped") << "rename" << "Uno/Due/Vecchia" << "Uno/Due";
+}
+
+// New folder and Rename act after the name is typed, through the folder
+// reached from the archive root then: a folder on the way swapped for a
+// link meanwhile is not followed (the user's folder gets no new folder and
+// keeps its name), and the command says why.
+void TstArchiveBrowser::folderCommandsNeverFollowLinks()
+{
+    QFETCH(QString, command);
+    QFETCH(QString, chosen);
+    QFETCH(QString, swapped);
+    QTemporaryDir user;
+    QVERIFY(user.isValid());
+    for (const QString &name : kUserFiles)
+        QVERIFY(makeFile(user.filePath(name), name.toUtf8()));
+    const QString root = links();
+    for (const QString &name : kUserFiles)
+        QVERIFY(makeFile(root + QLatin1Char('/') + name, "archivio"));
+    const QString aside = work() + QStringLiteral("/accantonata");
+    const auto restore = qScopeGuard([&] {
+        if (!swapped.isEmpty() && QFileInfo(aside).exists()) {
+            QFile::remove(root + QLatin1Char('/') + swapped);
+            QFile::rename(aside, root + QLatin1Char('/') + swapped);
+        }
+        QDir(root + QStringLiteral("/Uno")).removeRecursively();
+    });
+
+    auto dlg = open();
+    const QString path = root + QLatin1Char('/') + chosen;
+    QVERIFY(clickLink(dlg.get(), path));
+    const QString name = command == QLatin1String("new") ? QStringLiteral("Nuova") : QStringLiteral("Rinominata");
+    questions().names = {name};
+    if (!swapped.isEmpty())
+        questions().whileNamed = [&] {
+            QVERIFY(swapForLink(root + QLatin1Char('/') + swapped, user.filePath(swapped), aside));
+        };
+    (command == QLatin1String("new") ? dlg->form().butFolder : dlg->form().butRename)->click();
+    QVERIFY(!questions().whileNamed);
+
+    // The user's tree as it was: no folder added, none renamed.
+    QStringList userEntries;
+    QDirIterator it(user.path(), QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        userEntries << it.next().mid(user.path().size() + 1);
+    userEntries.sort();
+    QCOMPARE(userEntries, (QStringList{"Uno", "Uno/Due", "Uno/Due/Cancellami.ocn", "Uno/Due/Vecchia",
+                                        "Uno/Due/Vecchia/a", "Uno/Due/Vecchia/a/b", "Uno/Due/Vecchia/a/b/f.txt",
+                                        "Uno/Due/Vecchia/g.txt"}));
+    const QString made = command == QLatin1String("new") ? path + QLatin1Char('/') + name
+                                                          : QFileInfo(path).absolutePath() + QLatin1Char('/') + name;
+    if (swapped.isEmpty()) {
+        QVERIFY(QFileInfo(made).isDir());
+        QCOMPARE(questions().errors, QStringList());
+        return;
+    }
+    QCOMPARE(questions().errors.size(), 1);
+    QVERIFY2(questions().errors.first().contains(QStringLiteral("collegamento")), qPrintable(questions().errors.first()));
 }
 
 void TstArchiveBrowser::deleteAFileAndDeclined()

@@ -51,6 +51,11 @@
 #include <QtEndian>
 #include <QDir>
 
+#include <atomic>
+#include <thread>
+
+#include <fcntl.h>
+#include <stdio.h>
 #include <sys/stat.h>
 
 namespace {
@@ -193,6 +198,8 @@ private slots:
     void archiveFolderLockFollowsTheFolder();
     void readOnlyProjectWithoutItsFolderKeepsItsArchive();
     void archiveFolderSwappedForALink();
+    void archiveFolderSwappedWhileMade_data();
+    void archiveFolderSwappedWhileMade();
     void loadRefusals_data();
     void loadRefusals();
     void newerBlocksUpToTheLimitAreSavedBack();
@@ -212,6 +219,8 @@ private:
     QProjectChildWindow *savedProject(const QString &path);
     // A demo project of 8 rows with modulo.bmp in its archive, written to path.
     bool writeProjectWithModule(const QString &path);
+    // The same with `files` more files in its archive, f00.pat, f01.pat, ...
+    bool writeProjectWithFiles(const QString &path, int files);
     // The text of the last message the prompts showed.
     QString lastMessage() const;
 
@@ -270,10 +279,18 @@ QProjectChildWindow *TstProjectLifeCycle::newWindow()
 
 bool TstProjectLifeCycle::writeProjectWithModule(const QString &path)
 {
+    return writeProjectWithFiles(path, 0);
+}
+
+bool TstProjectLifeCycle::writeProjectWithFiles(const QString &path, int files)
+{
     std::unique_ptr<QProjectChildWindow> maker(newWindow());
     if (!testsupport::openDemoProject(maker.get(), 8))
         return false;
     maker->projectDoc()->refProjectArchive()->addFile(QStringLiteral("modulo.bmp"), QByteArray("BM1234"));
+    for (int i = 0; i < files; ++i)
+        maker->projectDoc()->refProjectArchive()->addFile(QStringLiteral("f%1.pat").arg(i, 2, 10, QLatin1Char('0')),
+                                                          QByteArray(512, 'p'));
     maker->setCurrentFile(path, false);
     maker->setModified(true, QProjectChildWindow::eModNewProject);
     return QDir().mkpath(QFileInfo(path).absolutePath()) && maker->writeProject(path);
@@ -1727,6 +1744,107 @@ void TstProjectLifeCycle::archiveFolderSwappedForALink()
     QVERIFY(w->closeChild());
     w.release(); // deletes itself on close
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void TstProjectLifeCycle::archiveFolderSwappedWhileMade_data()
+{
+    QTest::addColumn<QString>("way"); // "open", or "restore" at a save that finds the folder gone
+    QTest::addColumn<int>("rounds");
+    QTest::newRow("the open") << "open" << 20;
+    QTest::newRow("the restore at the save") << "restore" << 20;
+}
+
+// The archive folder exchanged for a link to a user's folder (files of the
+// archive's names in it) by another process over and over while the open
+// or a save's restore makes it and unpacks the archive, here a thread's
+// doing. Made by its name and filled by path, the user's files were
+// replaced in many rounds; made and opened at once through the archive
+// root and filled through the folder's own descriptor, exclusively, the
+// user's folder stays whole in every round (the open or the save then
+// either has its folder or says why it has none).
+void TstProjectLifeCycle::archiveFolderSwappedWhileMade()
+{
+    QFETCH(QString, way);
+    QFETCH(int, rounds);
+    const QString path = m_dir.filePath(QStringLiteral("scambiocontinuo-%1/progetto.orv").arg(way));
+    constexpr int files = 64;
+    QVERIFY(writeProjectWithFiles(path, files));
+    const QString folder = QProjectDoc::defaultArchRoot() + QStringLiteral("/progetto.orv_arch1");
+    QVERIFY(!QFileInfo::exists(folder));
+    QTemporaryDir user;
+    QVERIFY(user.isValid());
+    QStringList names{QStringLiteral("modulo.bmp")};
+    for (int i = 0; i < files; ++i)
+        names << QStringLiteral("f%1.pat").arg(i, 2, 10, QLatin1Char('0'));
+    const auto touched = [&]() {
+        for (const QString &name : std::as_const(names))
+            if (contentOf(user.filePath(name)) != QByteArray("utente"))
+                return true;
+        return false;
+    };
+    const QString swap = m_dir.filePath(QStringLiteral("scambiocontinuo-%1/scambio").arg(way));
+    const QByteArray folderName = QFile::encodeName(folder);
+    const QByteArray swapName = QFile::encodeName(swap);
+    // After a round the folder is a folder again at its name, the link gone.
+    const auto settle = [&]() {
+        if (QFileInfo(folder).isSymLink()) {
+            QFile::remove(folder);
+            if (QFileInfo(swap).isDir())
+                QFile::rename(swap, folder);
+        }
+        QFile::remove(swap);
+    };
+    std::unique_ptr<QProjectChildWindow> kept;
+    if (way == QLatin1String("restore")) {
+        kept.reset(newWindow());
+        QVERIFY(kept->loadFile(path));
+        QVERIFY(kept->openSharedFile(path));
+        QCOMPARE(kept->projectDoc()->getProjArchDir(), folder);
+        m_questionAnswer = 0; // "Ripristina e salva"
+    }
+    int lostRounds = 0;
+    for (int round = 0; round < rounds; ++round) {
+        for (const QString &name : std::as_const(names)) {
+            QFile f(user.filePath(name));
+            QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write("utente") == 6);
+        }
+        if (kept) {
+            QVERIFY(QDir(folder).removeRecursively());
+            kept->setModified(true, QProjectChildWindow::eModMemo);
+        }
+        QVERIFY(QFile::link(user.path(), swap));
+        std::atomic<bool> stop{false};
+        std::thread swapper([&]() {
+            while (!stop)
+                ::renameat2(AT_FDCWD, folderName.constData(), AT_FDCWD, swapName.constData(), RENAME_EXCHANGE);
+        });
+        if (kept) {
+            kept->save();
+        } else {
+            std::unique_ptr<QProjectChildWindow> w(newWindow());
+            w->loadFile(path);
+            stop = true;
+            swapper.join();
+            settle();
+            // The window lets its folder's lock go; the folder goes too,
+            // so that the next round makes it again under the same name.
+            w.reset();
+            QDir(folder).removeRecursively();
+        }
+        stop = true;
+        if (swapper.joinable())
+            swapper.join();
+        settle();
+        if (touched())
+            ++lostRounds;
+    }
+    if (kept) {
+        kept->setModified(false, 0);
+        kept->projectDoc()->deleteProjArch();
+    }
+    QVERIFY2(lostRounds == 0, qPrintable(QStringLiteral("the user's files were written in %1 rounds of %2")
+                                             .arg(lostRounds)
+                                             .arg(rounds)));
 }
 
 void TstProjectLifeCycle::loadRefusals_data()

@@ -1,6 +1,8 @@
 #include "freemodestate.h"
 
+#include "qcommandalim.h"
 #include "qcommanddevice.h"
+#include "qcommandmotmgl.h"
 #include "qnamedplaces.h"
 #include "qprojectdoc.h"
 #include "qprojectfreemode.h"
@@ -202,6 +204,134 @@ QString changedApart(const FreeState &before, const FreeState &after, const QSet
         [&filled](QPoint p) { return filled.contains(p); });
 }
 
+bool StepPlace::operator<(const StepPlace &o) const
+{
+    return std::tie(kind, type, step) < std::tie(o.kind, o.type, o.step);
+}
+
+bool StepPlace::operator==(const StepPlace &o) const
+{
+    return kind == o.kind && type == o.type && step == o.step;
+}
+
+QString StepPlace::text() const
+{
+    return QStringLiteral("%1 %2 at step %3").arg(kind == 2 ? QStringLiteral("strip") : QStringLiteral("step command")).arg(type).arg(step);
+}
+
+namespace {
+
+QString optionsText(const std::function<bool(int)> &has, const std::function<int(int)> &value)
+{
+    // The options a strip carries: only the import's mark is read here.
+    return has(QCommandDevice::OptImported) ? QStringLiteral(" option101=%1").arg(value(QCommandDevice::OptImported))
+                                            : QString();
+}
+
+QString motorStripText(const QCommandMotMgl &m)
+{
+    QString out = QStringLiteral("userFlag=%1 change=%2 flags=%3").arg(m.userFlag).arg(m.change).arg(m.flags);
+    for (int feed : m.listCadCyl())
+        out += QStringLiteral(" quota%1=(%2, %3)").arg(feed).arg(m.getQuotaIni(feed)).arg(m.getQuotaFin(feed));
+    for (int i = 0; i < 32; ++i)
+        if (m.getOffsetCarCyl(i) != 0)
+            out += QStringLiteral(" offset%1=%2").arg(i).arg(m.getOffsetCarCyl(i));
+    return out + optionsText([&m](int id) { return m.hasCmdOption(id); }, [&m](int id) { return m.getCmdOption(id); });
+}
+
+QString feederStripText(const QCommandAlim &a)
+{
+    QString out = QStringLiteral("userFlag=%1 change=%2 flags=%3").arg(a.userFlag).arg(a.change).arg(a.flags);
+    for (int feed : a.listCad())
+        for (int feeder : a.listAlim(feed))
+            out += QStringLiteral(" feeder%1.%2=%3(%4, %5, %6)")
+                       .arg(feed)
+                       .arg(feeder)
+                       .arg(a.isStatusWork(feed, feeder) ? QStringLiteral("work") : QStringLiteral("relax"))
+                       .arg(a.getValueIni(feed, feeder))
+                       .arg(a.getValueFin(feed, feeder))
+                       .arg(a.getValue3(feed, feeder));
+    return out + optionsText([&a](int id) { return a.hasCmdOption(id); }, [&a](int id) { return a.getCmdOption(id); });
+}
+
+} // namespace
+
+std::map<StepPlace, QString> placedSteps(const QCommand &set)
+{
+    std::map<StepPlace, QString> out;
+    for (int k : set.listCommandStepsId())
+        for (int s : set.listCommandStep(k))
+            if (const QCommandDevice *d = set.refCommandStep(k, s))
+                out.emplace(StepPlace{3, k, s}, wholeKey(*d));
+    for (int id : set.listCommandStripsId())
+        for (int s : set.listCommandStrip(id)) {
+            if (id == 0) {
+                if (const QCommandMotMgl *m = set.refCommandStrip(s))
+                    out.emplace(StepPlace{2, 0, s}, motorStripText(*m));
+            } else if (const QCommandAlim *a = set.refCommandStrip(id, s)) {
+                out.emplace(StepPlace{2, id, s}, feederStripText(*a));
+            }
+        }
+    return out;
+}
+
+QString stepsChangedApart(const FreeState &before, const FreeState &after, const StepTest &named)
+{
+    QStringList out;
+    const std::pair<const QCommand *, const QCommand *> sets[] = {{&before.commands, &after.commands},
+                                                                  {&before.moved, &after.moved},
+                                                                  {&before.deleted, &after.deleted},
+                                                                  {&before.modified, &after.modified}};
+    const char *names[] = {"", "moved record ", "deleted record ", "modified record "};
+    for (int i = 0; i < 4; ++i) {
+        const std::map<StepPlace, QString> was = placedSteps(*sets[i].first);
+        const std::map<StepPlace, QString> is = placedSteps(*sets[i].second);
+        for (const auto &[w, text] : was) {
+            if (named(w))
+                continue;
+            const auto it = is.find(w);
+            if (it == is.end())
+                out << QStringLiteral("%1%2 gone: %3").arg(QLatin1String(names[i]), w.text(), text);
+            else if (it->second != text)
+                out << QStringLiteral("%1%2 changed: %3 -> %4").arg(QLatin1String(names[i]), w.text(), text, it->second);
+        }
+        for (const auto &[w, text] : is)
+            if (!named(w) && !was.count(w))
+                out << QStringLiteral("%1%2 added: %3").arg(QLatin1String(names[i]), w.text(), text);
+    }
+    return out.join(QStringLiteral("\n  "));
+}
+
+QStringList setupEntries(const QProjectGuiSetup &setup)
+{
+    QStringList out;
+    for (int feed : setup.listGuiSetupCads())
+        for (int guide : setup.listGuiSetupGuis(feed)) {
+            const int type = setup.getGuiAlimTipo(feed, guide);
+            out << QStringLiteral("(%1, %2): clamp %3, feeder type %4 number %5")
+                       .arg(feed)
+                       .arg(guide)
+                       .arg(setup.getGuiPinza(feed, guide))
+                       .arg(type)
+                       .arg(type ? setup.getGuiAlim(feed, guide, type) : 0);
+        }
+    return out;
+}
+
+QString setupDiff(const QProjectGuiSetup &was, const QProjectGuiSetup &is)
+{
+    const QStringList a = setupEntries(was);
+    const QStringList b = setupEntries(is);
+    QStringList out;
+    for (const QString &e : a)
+        if (!b.contains(e))
+            out << QStringLiteral("-") + e;
+    for (const QString &e : b)
+        if (!a.contains(e))
+            out << QStringLiteral("+") + e;
+    return out.join(QStringLiteral("; "));
+}
+
 QPoint shiftedPlace(QPoint from, int offset, int needles, int feeds)
 {
     if (needles < 1)
@@ -251,10 +381,111 @@ QString noteText(const QFreeCarryNote &n)
 
 constexpr int kProbes = 5; // a regenerated counterpart is looked for this many needles either way
 
+// Two commands stand for the same device (a clamp of the same side too:
+// a guide's opening field names an opening clamp).
+bool sameDevice(const QCommandDevice &a, const QCommandDevice &b, bool feeder, int type)
+{
+    if (feeder)
+        return a.deviceNumber == b.deviceNumber;
+    return a.deviceNumber == b.deviceNumber && a.kind == b.kind && a.mode == b.mode && a.variant == b.variant
+           && (type != 3 || a.side == b.side);
+}
+
+// After a carry, every field of a carried edit names what became of the
+// command it named: an edit's own place in the target, a generated one's
+// regenerated counterpart (its device, near where the map puts its place).
+QStringList namedCounterparts(const QProjectFreeMode &S, const QProjectFreeMode &T, const QFreeCarryMap &map,
+                              const QList<QPair<CommandPlace, CommandPlace>> &matched)
+{
+    QStringList out;
+    auto findIn = [](const QCommand &set, const QNamedPlaces::Place &p, QPoint at, int *typeOut) -> const QCommandDevice * {
+        if (!p.feeder) {
+            *typeOut = p.type;
+            return set.refCommandPoint(p.type, at.x(), at.y());
+        }
+        for (int t : set.listCommandFeedersId())
+            if (p.type == QNamedPlaces::AnyFeeder || p.type == t)
+                if (const QCommandDevice *d = set.refCommandFeeder(t, at.x(), at.y())) {
+                    *typeOut = t;
+                    return d;
+                }
+        return nullptr;
+    };
+    for (const auto &[w, at] : matched) {
+        const QCommandDevice *d = w.feeder ? S.freeCommands.refCommandFeeder(w.type, w.needle, w.line)
+                                           : S.freeCommands.refCommandPoint(w.type, w.needle, w.line);
+        const QCommandDevice *c = at.feeder ? T.freeCommands.refCommandFeeder(at.type, at.needle, at.line)
+                                            : T.freeCommands.refCommandPoint(at.type, at.needle, at.line);
+        if (!d || !c)
+            continue;
+        const QList<QNamedPlaces::Place> now = QNamedPlaces::of(*c, at.feeder, at.type, &T.guiSetup);
+        for (const QNamedPlaces::Place &p : QNamedPlaces::of(*d, w.feeder, w.type, &S.guiSetup)) {
+            int namedType = -1;
+            const QCommandDevice *x = findIn(S.freeCommands, p, QPoint(p.needle, p.line), &namedType);
+            if (!x)
+                continue; // it named nothing: the check judges that
+            QPoint is(-1, -1);
+            for (const QNamedPlaces::Place &q : now)
+                if (q.field == p.field)
+                    is = QPoint(q.needle, q.line);
+            const QString field = QNamedPlaces::fieldName(p.field);
+            const QString edit = QStringLiteral("the carried edit %1 (now %2)").arg(w.text(), at.text());
+            if (x->userFlag == 2) {
+                // An edit: where it went, when the carry took it along.
+                const CommandPlace from{p.feeder, namedType, p.needle, p.line};
+                for (const auto &m : matched)
+                    if (m.first == from && is != m.second.at())
+                        out << QStringLiteral("%1 names as %2 (%3, %4), not (%5, %6), where the edit it named (%7, %8) went")
+                                   .arg(edit, field).arg(is.x()).arg(is.y()).arg(m.second.needle).arg(m.second.line)
+                                   .arg(p.needle).arg(p.line);
+                continue;
+            }
+            // A generated command: one of its device regenerated near the
+            // place the map gives, when there is one.
+            const int L2 = map.line(p.line);
+            const int n2 = map.needle(p.needle);
+            QList<QPoint> candidates;
+            for (int n = n2 - kProbes; n < n2 + kProbes; ++n) {
+                int t = -1;
+                const QCommandDevice *y = n >= 0 ? findIn(T.freeCommands, p, QPoint(n, L2), &t) : nullptr;
+                if (y && y->userFlag != 2 && t == namedType && sameDevice(*x, *y, p.feeder, namedType))
+                    candidates << QPoint(n, L2);
+            }
+            if (!candidates.isEmpty() && !candidates.contains(is))
+                out << QStringLiteral("%1 names as %2 (%3, %4), not the counterpart of (%5, %6) the carry regenerated "
+                                      "near (%7, %8)")
+                           .arg(edit, field).arg(is.x()).arg(is.y()).arg(p.needle).arg(p.line).arg(n2).arg(L2);
+        }
+    }
+    return out;
+}
+
 } // namespace
 
-QString carriedByMap(const QProjectFreeMode &S, const QProjectFreeMode &T, const QFreeCarryMap &map)
+QFreeFaultMap carryFaultMap(const CarriedPlaces &placed, const QFreeCarryMap &map)
 {
+    auto commands = [placed](bool feeder, int type, QPoint &at) {
+        for (const auto &m : placed)
+            if (m.first.feeder == feeder && m.first.type == type && m.first.at() == at) {
+                at = m.second.at();
+                return true;
+            }
+        return false;
+    };
+    auto places = [placed, map](bool feeder, int type, QPoint at) {
+        for (const auto &m : placed)
+            if (m.first.feeder == feeder && (m.first.type == type || (feeder && type == QNamedPlaces::AnyFeeder))
+                && m.first.at() == at)
+                return m.second.at();
+        return QPoint(map.needle(at.x()), map.line(at.y()));
+    };
+    auto steps = [map](int s) { return map.step(s); };
+    return QFreeFaultMap(commands, places, steps);
+}
+
+QString carriedByMap(const QProjectFreeMode &S, const QProjectFreeMode &T, const QFreeCarryMap &map, CarriedPlaces *placed)
+{
+    CarriedPlaces matched;
     QStringList out;
     QList<QFreeCarryNote> notes = T.carryNotes;
     // Each note names one edit or deletion of the source.
@@ -335,6 +566,7 @@ QString carriedByMap(const QProjectFreeMode &S, const QProjectFreeMode &T, const
         const CommandPlace at = best->first;
         const QCommandDevice *c = best->second;
         pool.erase(best);
+        matched << qMakePair(w, at);
         // Each place it named it names again (the carry may name a partner's
         // back-link it did not hold, as a guide's slave copy's).
         if (!namedFields(*c, w.feeder, w.type, &T.guiSetup).contains(fields))
@@ -374,6 +606,9 @@ QString carriedByMap(const QProjectFreeMode &S, const QProjectFreeMode &T, const
     }
     for (const auto &[w, d] : pool)
         out << QStringLiteral("an edit the source did not hold: %1 %2").arg(w.text(), wholeKey(*d));
+    out << namedCounterparts(S, T, map, matched);
+    if (placed)
+        *placed = matched;
     for (const auto &[w, d] : movedPool)
         out << QStringLiteral("a moved record no carried edit names: %1").arg(w.text());
     for (const auto &[w, d] : modifiedPool)
@@ -428,6 +663,88 @@ QString carriedByMap(const QProjectFreeMode &S, const QProjectFreeMode &T, const
             const QCommandDevice *c = T.freeCommands.refCommandStep(k, s);
             if (c && c->userFlag == 2 && !claimed.contains({k, s}))
                 out << QStringLiteral("a step edit the source did not hold: %1 at step %2").arg(k).arg(s);
+        }
+    // A changed step command keeps its record where it went.
+    for (const QPair<int, int> &c : std::as_const(claimed)) {
+        const QCommandDevice *d = T.freeCommands.refCommandStep(c.first, c.second);
+        if (d && d->change == 3 && !T.modifiedGenerated.refCommandStep(c.first, c.second))
+            out << QStringLiteral("the changed step command %1 at step %2 has no record").arg(c.first).arg(c.second);
+    }
+
+    // Strips: where the map puts their step, with their marks and content
+    // (a feeder strip may gain the feeders the set-up asks for), or noted.
+    QSet<QPair<int, int>> claimedStrips;
+    auto stripOf = [](const QCommand &set, int id, int s, int *flag, int *change) {
+        if (id == 0) {
+            const QCommandMotMgl *m = set.refCommandStrip(s);
+            if (m) {
+                *flag = m->userFlag;
+                *change = m->change;
+            }
+            return m != nullptr;
+        }
+        const QCommandAlim *a = set.refCommandStrip(id, s);
+        if (a) {
+            *flag = a->userFlag;
+            *change = a->change;
+        }
+        return a != nullptr;
+    };
+    auto sameStrip = [](const QCommand &a, int sa, const QCommand &b, int sb, int id) {
+        if (id == 0) {
+            const QCommandMotMgl *x = a.refCommandStrip(sa);
+            const QCommandMotMgl *y = b.refCommandStrip(sb);
+            if (!x || !y || x->flags != y->flags || x->listCadCyl() != y->listCadCyl())
+                return false;
+            for (int f : x->listCadCyl())
+                if (x->getQuotaIni(f) != y->getQuotaIni(f) || x->getQuotaFin(f) != y->getQuotaFin(f))
+                    return false;
+            return true;
+        }
+        const QCommandAlim *x = a.refCommandStrip(id, sa);
+        const QCommandAlim *y = b.refCommandStrip(id, sb);
+        if (!x || !y || x->flags != y->flags)
+            return false;
+        for (int f : x->listCad())
+            for (int n : x->listAlim(f))
+                if (!y->hasAlim(f, n) || x->isStatusWork(f, n) != y->isStatusWork(f, n)
+                    || x->getValueIni(f, n) != y->getValueIni(f, n) || x->getValueFin(f, n) != y->getValueFin(f, n)
+                    || x->getValue3(f, n) != y->getValue3(f, n))
+                    return false;
+        return true;
+    };
+    for (int id : S.freeCommands.listCommandStripsId())
+        for (int s : S.freeCommands.listCommandStrip(id)) {
+            int flag = 0, change = 0;
+            if (!stripOf(S.freeCommands, id, s, &flag, &change) || flag != 2 || takeNote(2, id, -1, s, change))
+                continue;
+            const int s2 = map.step(s);
+            int flag2 = 0, change2 = 0;
+            if (map.stepDeleted(s) || !stripOf(T.freeCommands, id, s2, &flag2, &change2) || flag2 != 2
+                || change2 != change || claimedStrips.contains({id, s2}) || !sameStrip(S.freeCommands, s, T.freeCommands, s2, id))
+                out << QStringLiteral("the strip edit %1 at step %2 is neither at step %3 nor in a note").arg(id).arg(s).arg(s2);
+            else
+                claimedStrips.insert({id, s2});
+            if (change == 3 && !stripOf(T.modifiedGenerated, id, s2, &flag2, &change2) && !map.stepDeleted(s))
+                out << QStringLiteral("the changed strip %1 at step %2 has no record").arg(id).arg(s2);
+        }
+    for (int id : T.freeCommands.listCommandStripsId())
+        for (int s : T.freeCommands.listCommandStrip(id)) {
+            int flag = 0, change = 0;
+            if (stripOf(T.freeCommands, id, s, &flag, &change) && flag == 2 && !claimedStrips.contains({id, s}))
+                out << QStringLiteral("a strip edit the source did not hold: %1 at step %2").arg(id).arg(s);
+        }
+    // A deleted generated step command or strip stays deleted where its
+    // step went (after moved lines, where the regeneration put one again).
+    for (int k : S.deletedGenerated.listCommandStepsId())
+        for (int s : S.deletedGenerated.listCommandStep(k))
+            if (!map.stepDeleted(s) && !map.movesLines() && !T.deletedGenerated.refCommandStep(k, map.step(s)))
+                out << QStringLiteral("the deletion of step command %1 at step %2 is not carried").arg(k).arg(s);
+    for (int id : S.deletedGenerated.listCommandStripsId())
+        for (int s : S.deletedGenerated.listCommandStrip(id)) {
+            int flag = 0, change = 0;
+            if (!map.stepDeleted(s) && !map.movesLines() && !stripOf(T.deletedGenerated, id, map.step(s), &flag, &change))
+                out << QStringLiteral("the deletion of strip %1 at step %2 is not carried").arg(id).arg(s);
         }
 
     // What is left of the notes names an edit of a kind compared above, or

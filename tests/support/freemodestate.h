@@ -7,6 +7,7 @@
 
 #include "qcommand.h"
 #include "auxplanes/qfreecarrymap.h"
+#include "qfreefaultmap.h"
 #include "qprojectguisetup.h"
 
 #include <QList>
@@ -77,6 +78,32 @@ QString changedApart(const FreeState &before, const FreeState &after, const Plac
 QString changedApart(const FreeState &before, const FreeState &after, const QSet<QPoint> &named,
                      const QSet<QPoint> &filled);
 
+// A step or strip command's place: kind 3 a step command of its type, kind
+// 2 a strip of its id (0 the stitch-motor strip), at a step.
+struct StepPlace
+{
+    int kind = 3;
+    int type = 0;
+    int step = 0;
+    bool operator<(const StepPlace &o) const;
+    bool operator==(const StepPlace &o) const;
+    QString text() const;
+};
+
+// Every step and strip command of a set by place, each with all its fields
+// (a strip's feeds, quotas, feeders, marks and options) as one text.
+std::map<StepPlace, QString> placedSteps(const QCommand &set);
+
+// Outside the step places `named`, the step and strip commands and their
+// records are as they were. Empty when so, else what changed.
+typedef std::function<bool(const StepPlace &)> StepTest;
+QString stepsChangedApart(const FreeState &before, const FreeState &after, const StepTest &named);
+
+// The yarn-guide set-up's entries, one "(feed, guide): clamp c, feeder
+// type t number n" each, and how two differ.
+QStringList setupEntries(const QProjectGuiSetup &setup);
+QString setupDiff(const QProjectGuiSetup &was, const QProjectGuiSetup &is);
+
 // The place `from` moved by `offset` needles, around the cylinder: each
 // turn a whole feed cycle of lines.
 QPoint shiftedPlace(QPoint from, int offset, int needles, int feeds);
@@ -88,7 +115,20 @@ QPoint shiftedPlace(QPoint from, int offset, int needles, int feeds);
 // note names it; every edit and record of `target` is one of those; every
 // note names an edit or a deletion of the source. Empty when so, else
 // what differs.
-QString carriedByMap(const QProjectFreeMode &source, const QProjectFreeMode &target, const QFreeCarryMap &map);
+// Each field of a carried edit names the carried counterpart of the
+// command it named: an edit's where it went, a generated one's the command
+// of its kind and device regenerated near where the map puts it.
+// `placed`, when given, receives each edit's place in the source and in
+// the target.
+typedef QList<QPair<CommandPlace, CommandPlace>> CarriedPlaces;
+QString carriedByMap(const QProjectFreeMode &source, const QProjectFreeMode &target, const QFreeCarryMap &map,
+                     CarriedPlaces *placed = nullptr);
+
+// The carry's map for the faults of the free-command check: a command the
+// carry placed (an edit) where it went, one the elaboration regenerates
+// nowhere (its faults count by kind); a place a field named where the
+// command that stood there went, else where the map puts it.
+QFreeFaultMap carryFaultMap(const CarriedPlaces &placed, const QFreeCarryMap &map);
 
 // The commands of `lines` of a set, each with every field but those
 // named by `skip` (a field name list), by place.

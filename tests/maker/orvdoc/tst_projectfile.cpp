@@ -1045,7 +1045,8 @@ void TstProjectFile::archiveExtractionFailureSaysWhy()
         const QString folder = root + QStringLiteral("/cartella");
         const QString taken = folder + QStringLiteral("/pattern.pat");
         QVERIFY(QDir().mkpath(taken + QStringLiteral("/dentro")));
-        QVERIFY(!p->refProjectArchive()->extractFiles(folder + QLatin1Char('/'), &error));
+        QVERIFY(!p->refProjectArchive()->extractFiles(QFolderHandle::open(folder), QFolderHandle::eWriteReplace,
+                                                      &error));
         QVERIFY2(error.contains(QDir::toNativeSeparators(taken)), qPrintable(error));
         QFile bmp(folder + QStringLiteral("/modulo.bmp"));
         QVERIFY(bmp.open(QIODevice::ReadOnly));
@@ -1116,7 +1117,7 @@ void TstProjectFile::archiveSpreadsWithinItsBounds()
         }
     }
     QString error;
-    QCOMPARE(archive.extractFiles(folder + QLatin1Char('/'), &error), spread);
+    QCOMPARE(archive.extractFiles(QFolderHandle::open(folder), QFolderHandle::eWriteReplace, &error), spread);
     const QStringList written = QDir(folder).entryList(QDir::Files | QDir::Hidden);
     if (spread) {
         QCOMPARE(error, QString());
