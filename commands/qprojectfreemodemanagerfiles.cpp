@@ -681,7 +681,9 @@ bool QProjectFreeModeManager::importLoadedDoc(QFreeModeDoc *doc, int first, int 
     m_snapGuiSetup = *work->refProjectGuiSetup();
 
     if (!importFreeModeCommands(doc, first, count, feeds)) {
-        *work->refProjectGuiSetup() = m_snapGuiSetup;
+        // A reconciliation answered No keeps the clamps and feeders it
+        // added to the set-up before its question, as the import's
+        // reconciliation is defined to; nothing else of the file comes in.
         m_bImportSnapshot = formerPresent;
         m_bImportCommitted = formerCommitted;
         m_snapStitchCells = formerCells;
@@ -1269,6 +1271,21 @@ void giveBackRecords(QCommand &now, const QCommand &was, const QList<int> &lines
         now.copyCommandStripRange(type, &was, firstStep, lastStep, 0);
 }
 
+QString clearedText(bool feeder, int type, const LineNeedle &at, const QNamedPlaces::Place &n, const QString &why)
+{
+    return (feeder ? QProjectFreeModeManager::tr("Il comando alimentatore %1 (ago %2, rango %3) non nomina più come %4 "
+                                                 "l'ago %5, rango %6: %7.")
+                   : QProjectFreeModeManager::tr("Il comando punto %1 (ago %2, rango %3) non nomina più come %4 "
+                                                 "l'ago %5, rango %6: %7."))
+        .arg(type)
+        .arg(at.second + 1)
+        .arg(at.first + 1)
+        .arg(QNamedPlaces::fieldName(n.field))
+        .arg(n.needle + 1)
+        .arg(n.line + 1)
+        .arg(why);
+}
+
 // After the undo a command may name a place that no longer holds what it
 // named: one kept that named a command the undo took away (a guide laid
 // since opening the import's clamp), one given back that named a place
@@ -1277,8 +1294,13 @@ void giveBackRecords(QCommand &now, const QCommand &was, const QList<int> &lines
 // Such a link is dropped and the command stays. A link that named nothing
 // already (in the set just before the undo, or in the one given back) is
 // left as it is. `given` holds a command at each place the undo gave back.
+// A command off the lines whose name of a place on them the undo emptied
+// (an imported clamp moved off them, whose guide the undo took) is told in
+// the undo's note, as nameAcrossTheLines tells one whose place another
+// command holds: dropped silently, the user never learnt that the clamp
+// lost its guide.
 void dropEmptiedLinks(QCommand *set, const QCommand &before, const QCommand &givenBack, const QCommand &given,
-                      const QProjectGuiSetup &setup, const QList<int> &lines)
+                      const QProjectGuiSetup &setup, const QList<int> &lines, QStringList &told)
 {
     const QSet<int> range(lines.cbegin(), lines.cend());
     for (bool feeder : {false, true}) {
@@ -1293,8 +1315,11 @@ void dropEmptiedLinks(QCommand *set, const QCommand &before, const QCommand &giv
                                                  && (range.contains(n.line) ? !QNamedPlaces::standsIn(given, n)
                                                                             : !QNamedPlaces::standsIn(*set, n))
                                            : QNamedPlaces::standsIn(before, n) && !QNamedPlaces::standsIn(*set, n);
-                    if (gone)
-                        QNamedPlaces::clear(*d, n.field);
+                    if (!gone)
+                        continue;
+                    if (!back && !range.contains(p.first) && range.contains(n.line))
+                        told << clearedText(feeder, type, p, n, QProjectFreeModeManager::tr("lì non c'è più il comando"));
+                    QNamedPlaces::clear(*d, n.field);
                 }
             }
         }
@@ -1350,21 +1375,6 @@ bool adoptOwnDevice(QCommand &set, const QNamedPlaces::Place &p, const QCommandD
     if (!p.feeder)
         x->linkedGuide = g.number;
     return true;
-}
-
-QString clearedText(bool feeder, int type, const LineNeedle &at, const QNamedPlaces::Place &n, const QString &why)
-{
-    return (feeder ? QProjectFreeModeManager::tr("Il comando alimentatore %1 (ago %2, rango %3) non nomina più come %4 "
-                                                 "l'ago %5, rango %6: %7.")
-                   : QProjectFreeModeManager::tr("Il comando punto %1 (ago %2, rango %3) non nomina più come %4 "
-                                                 "l'ago %5, rango %6: %7."))
-        .arg(type)
-        .arg(at.second + 1)
-        .arg(at.first + 1)
-        .arg(QNamedPlaces::fieldName(n.field))
-        .arg(n.needle + 1)
-        .arg(n.line + 1)
-        .arg(why);
 }
 
 void nameAcrossTheLines(QCommand *set, const QCommand *before, const QCommand *snapshot,
@@ -1717,13 +1727,13 @@ bool QProjectFreeModeManager::restoreSnapshot()
             guidesSince.insert(qMakePair(guide->feed, guide->number));
     }
     takeBackImported(*work->refProjectGuiSetup(), m_snapGuiSetup, m_importedGuiSetup, guidesSince);
-    dropEmptiedLinks(D, before, *S, given, *work->refProjectGuiSetup(), m_importLines);
+    QStringList told;
+    dropEmptiedLinks(D, before, *S, given, *work->refProjectGuiSetup(), m_importLines, told);
     giveBackLinksTheImportDropped(D, *S, *work->refProjectGuiSetup(), m_importLines);
     // A command the import laid and the user moved off its lines since
     // stays where it was moved, as the user's edits on other lines do (it
     // is not taken back from there); what it names on the lines given back
     // (its guide, which the undo took) is cleared and said.
-    QStringList told;
     nameAcrossTheLines(D, nullptr, S, *work->refProjectGuiSetup(), m_importLines, told);
     // The import's cells came back as they were before it: associations
     // changed since are built into them at the next Apply.

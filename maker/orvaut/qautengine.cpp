@@ -1102,7 +1102,8 @@ QList<QAutEngine::FreeFault> QAutEngine::freeCommandFaultList(const QCommand &c,
                 // its field names: a guide's clamps only were checked, and
                 // feeder exits, a clamp's guide or a cam's partner that named
                 // an empty place were written and codified.
-                for (const QNamedPlaces::Place &n : QNamedPlaces::of(*d, feeder, type, setup)) {
+                const QList<QNamedPlaces::Place> namedPlaces = QNamedPlaces::of(*d, feeder, type, setup);
+                for (const QNamedPlaces::Place &n : namedPlaces) {
                     const QPoint named(n.needle, n.line);
                     // A fault of the field: the command, its place, the field
                     // and the place it names.
@@ -1138,8 +1139,21 @@ QList<QAutEngine::FreeFault> QAutEngine::freeCommandFaultList(const QCommand &c,
                                     .arg(kindText(n)));
                         // A clamp opens or closes by its side: named for the
                         // other, the machine opens the yarn where it closes it.
+                        // A manual-slave copy naming the clamp its main
+                        // field names has that field's fault, already found:
+                        // an import (or a lay) that copies the field into
+                        // it adds no fault of its own.
                         const int side = QNamedPlaces::clampSide(n.field);
-                        if (side >= 0) {
+                        const QNamedPlaces::Field mainField = n.field == QNamedPlaces::SlaveClampOpen ? QNamedPlaces::ClampOpen
+                                                              : n.field == QNamedPlaces::SlaveClampClose ? QNamedPlaces::ClampClose
+                                                                                                         : n.field;
+                        const bool echo = mainField != n.field
+                                          && std::any_of(namedPlaces.cbegin(), namedPlaces.cend(),
+                                                         [&](const QNamedPlaces::Place &m) {
+                                                             return m.field == mainField && m.needle == n.needle
+                                                                    && m.line == n.line;
+                                                         });
+                        if (side >= 0 && !echo) {
                             const QCommandDevice *k = c.refCommandPoint(n.type, n.needle, n.line);
                             if (k && k->side != side)
                                 add(keyOf("side", n.field, n.needle, n.line),
