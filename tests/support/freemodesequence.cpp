@@ -3,6 +3,7 @@
 #include "support/commandlinks.h"
 #include "support/demomachine.h"
 #include "support/freemodestate.h"
+#include "support/keptsettings.h"
 #include "support/projectsreadonce.h"
 
 #include "auxplanes/qprojectcreatesizefreecmd.h"
@@ -60,7 +61,6 @@
 #include <QMainWindow>
 #include <QMetaObject>
 #include <QSet>
-#include <QSettings>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -446,44 +446,6 @@ struct FreeModeSequence::Start
     QProjectDoc work;
 };
 
-namespace {
-// The program's settings (QOrvandoRegistry's two stores), which a window
-// writes as it works (folders, recent files): put back for each sequence
-// as they were when the fixture was made.
-const char *const kSettingsOrg = "Tavesi S.p.A.";
-const char *const kSettingsApps[] = {"Orvando", "OrvandoEnv"};
-
-QList<QMap<QString, QVariant>> settingsNow()
-{
-    QList<QMap<QString, QVariant>> out;
-    for (const char *app : kSettingsApps) {
-        QSettings s(QSettings::NativeFormat, QSettings::UserScope, QLatin1String(kSettingsOrg), QLatin1String(app));
-        QMap<QString, QVariant> values;
-        for (const QString &key : s.allKeys())
-            values.insert(key, s.value(key));
-        out << values;
-    }
-    return out;
-}
-
-bool putSettingsBack(const QList<QMap<QString, QVariant>> &kept)
-{
-    if (settingsNow() == kept)
-        return true;
-    int i = 0;
-    for (const char *app : kSettingsApps) {
-        QSettings s(QSettings::NativeFormat, QSettings::UserScope, QLatin1String(kSettingsOrg), QLatin1String(app));
-        s.clear();
-        const QMap<QString, QVariant> &values = kept.value(i++);
-        for (auto it = values.cbegin(); it != values.cend(); ++it)
-            s.setValue(it.key(), it.value());
-        s.sync();
-        if (s.status() != QSettings::NoError)
-            return false;
-    }
-    return settingsNow() == kept;
-}
-} // namespace
 
 FreeModeSequence::FreeModeSequence(Pace pace, Opening opening)
     : m_pace(pace), m_opening(opening)
@@ -505,7 +467,7 @@ FreeModeSequence::FreeModeSequence(Pace pace, Opening opening)
         m_error = QStringLiteral("the fixture with faults could not be made");
     if (m_error.isEmpty() && !keepFixture(m_faultFixture) && m_error.isEmpty())
         m_error = QStringLiteral("the fixture with faults could not be kept");
-    m_settings = settingsNow();
+    m_settings.reset(new KeptSettings);
 }
 
 FreeModeSequence::~FreeModeSequence()
@@ -722,7 +684,7 @@ bool FreeModeSequence::prepareFaultFixture()
 bool FreeModeSequence::open(const QString &fixture)
 {
     m_pMain.reset();
-    if (!putSettingsBack(m_settings))
+    if (!m_settings || !m_settings->putBack())
         return fail(QStringLiteral("the program's settings cannot be put back"));
     m_scene.reset(new QGraphicsScene);
     m_pMain.reset(new QMainWindow());

@@ -29,11 +29,9 @@
 #include <QPoint>
 #include <QGraphicsScene>
 #include <QHash>
-#include <QMap>
 #include <QString>
 #include <QSet>
 #include <QStringList>
-#include <QVariant>
 
 #include <memory>
 
@@ -47,6 +45,7 @@ class QTemporaryDir;
 
 namespace testsupport {
 
+class KeptSettings;
 class ProjectsReadOnce;
 struct FreeState;
 
@@ -175,8 +174,9 @@ private:
     std::unique_ptr<ProjectsReadOnce> m_reads;
     // The state each fixture's sequences start from, as the first found it.
     QHash<QString, std::shared_ptr<Start>> m_starts;
-    // The program's settings when the fixtures were made.
-    QList<QMap<QString, QVariant>> m_settings;
+    // The program's settings when the fixtures were made: put back for each
+    // sequence, which then starts from them.
+    std::unique_ptr<KeptSettings> m_settings;
     // The committed data changed since they were last read back.
     bool m_readBackDue = false;
     int m_derived = 0;
