@@ -346,7 +346,12 @@ void QOrvandoMainWindow::toggleShiftedView(int n)
         if (QWidget *skel = child->skelView())
             skel->hide();
     }
-    ToolsResetUndo(image->toolsDoc());
+    // The history goes, not the drawing's mark: an unsaved edit stays
+    // marked until a write takes it (a save takes the view off first).
+    if (QProjectView *view = child->projectView())
+        view->resetUndoHistory();
+    else
+        ToolsResetUndo(image->toolsDoc());
     updateMenus(true);
 }
 

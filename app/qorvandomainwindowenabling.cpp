@@ -274,9 +274,13 @@ void QOrvandoMainWindow::updateMenus(bool refresh)
     auto *child = qobject_cast<QProjectChildWindow *>(activeChild());
     QProjectDoc *project = child ? child->projectDoc() : nullptr;
 
-    // 1. Undo history gone on every plane: the plane edits no longer count.
-    if (child && !s.canUndoAny)
-        child->clearModifiedPlaneFlag();
+    // 1. An undo history gone is no save: the drawing's edits keep their
+    // mark. Dropped here, an edit was taken for saved after every path that
+    // empties the history without writing: the shifted view taken off for a
+    // "Salva" (which then failed, or wrote no new revision), a "Salva nuove
+    // dimensioni" that was not written. The mark goes with a write that
+    // succeeded, or with an undo back to the saved drawing, which the
+    // drawing view reports.
 
     // 2. Title-strip plane buttons.
     if (child) {

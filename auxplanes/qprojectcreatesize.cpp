@@ -269,7 +269,10 @@ bool QProjectCreateSize::resizeImage()
                             false, &out)
         != 0)
         return failAdvisor(QOrvandoMessageBox::eCreateSizeEngineResize);
-    ToolsResetUndo(doc);
+    if (QProjectView *view = m_pWindow->projectView())
+        view->resetUndoHistory();
+    else
+        ToolsResetUndo(doc);
     // The view takes the new size now, the planes' change once the repaired
     // planes are in the matrix: taken at once there, not the shown plane
     // first and then every plane again.

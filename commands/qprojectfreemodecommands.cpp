@@ -1277,6 +1277,10 @@ QCmdChangeStepList QProjectFreeModeCommands::modifyCommandStep(int type, int ste
         edited->change = 3;
         freeMode()->modifiedGenerated.insertCommandStep(type, step, new QCommandDevice(first));
     } else {
+        // Not recorded: the command keeps the mark it had, whatever the
+        // dialog left in the copy. One inserted in free mode stays inserted,
+        // so its delete leaves no record of a command the elaboration never
+        // made.
         edited->change = first.change;
     }
     set->clearCommandStep(type, step);
@@ -1341,6 +1345,8 @@ QCmdChangeStepList QProjectFreeModeCommands::modifyCommandStrip(int type, int st
         edited->change = 3;
         *freeMode()->modifiedGenerated.addCommandStrip(step) = first;
     } else {
+        // Not recorded: the strip keeps the mark it had (an inserted one
+        // stays inserted), whatever the dialog left in the copy.
         edited->change = first.change;
     }
     set->clearCommandStrip(0, step);
@@ -1430,7 +1436,9 @@ QCmdChangeStepList QProjectFreeModeCommands::editFeederStrips(int type, QCommand
     for (int i = 0; i < steps.size(); ++i) {
         const int mark = editable[size_t(i)]->change;
         // Only what the dialog marked inserted or modified is stored; the rest
-        // is freed with the list.
+        // is freed with the list. A strip the dialog marked but left as it
+        // was is not stored either: it went into the modify record and was
+        // reported as a change the user never made.
         if ((mark != 1 && mark != 3) || *editable[size_t(i)] == firstCopies.at(i))
             continue;
         if (firstCopies.at(i).userFlag != 2)

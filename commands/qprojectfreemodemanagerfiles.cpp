@@ -396,6 +396,8 @@ bool QProjectFreeModeManager::exportFreeModeDoc()
     doc->setMemo(memo);
     fillFreeModeDoc(doc.get(), first, count);
     doc->compileHeader();
+    // A file that was not written is said, with the reason: silent, the
+    // export looked done and the steps were nowhere.
     if (!m_pWorkDoc->saveFreeModeDoc(fileName, doc.get())) {
         m_strFilesError = m_pWorkDoc->lastError();
         QOrvandoMessageBox::execFreeCmdModeAdvisor(QOrvandoMessageBox::eFreeCmdFileNotSaved,
@@ -1019,6 +1021,8 @@ void QProjectFreeModeManager::importStepsAssociation(QFreeModeDoc *doc, int a, i
         if (!remaining.contains(r))
             W->clearModuleMglAssociation(r);
 
+    // The indices freed above are free again: counted as used, an index the
+    // file brings back for the very steps it had asked for a new colour.
     QVector<bool> used(kFreePaletteSize, false);
     QList<int> usedIndices;
     for (int r : remaining) {

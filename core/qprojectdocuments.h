@@ -54,6 +54,9 @@ public:
     // ---- modified state and file
     // The modified flag alone; setModified is the way for everything else.
     virtual void setModifiedFlag(bool modified) = 0;
+    // The drawing holds an edit not yet written (where the window cannot
+    // tell the drawing's edits from the others, any unsaved change counts).
+    virtual bool hasUnsavedDrawing() const = 0;
     virtual void setCurrentFile(const QString &name, bool underProjectsPath) = 0;
     // name, or the next free prefix<n> name; counter moves on past each tried.
     virtual QString uniqueProjectName(QString &name, int &counter) = 0;

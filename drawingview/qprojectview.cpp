@@ -515,11 +515,21 @@ void QProjectView::resetUndo()
     QWaitCursor wait;
     if (m_pTools && m_pTools->currentTool() == ToolsId_Pen)
         confirmPen(m_nPlane);
+    resetUndoHistory();
+}
+
+void QProjectView::resetUndoHistory()
+{
     if (m_pProjectImage)
         ToolsResetUndo(engineDocument());
-    // The history now starts here: undoing back to this point reaches the
-    // saved file only when nothing was left unsaved at this moment.
-    m_bUndoBaseClean = m_pChildWindow && !m_pChildWindow->isModified();
+    markUndoBase();
+}
+
+void QProjectView::markUndoBase()
+{
+    // A history emptied for another reason than a save starts at a drawing
+    // that may hold unsaved edits: an undo back there keeps them marked.
+    m_bUndoBaseClean = m_pDocuments && !m_pDocuments->hasUnsavedDrawing() && !anyPlaneCanUndo();
 }
 
 void QProjectView::confirmPen(int plane)

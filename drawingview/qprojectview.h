@@ -151,7 +151,15 @@ public:
     void emitUpdateMenu();
     // Hands the cursor (view pixels) to the rulers as a cursor record.
     void updateRulersCursor(QPoint cursor);
+    // Confirms a pending pen stroke, then empties the undo history (a save).
     void resetUndo();
+    // Empties the engine's undo history of the drawing for another reason
+    // than a save (the shifted view, a size derivation, an edit taken back).
+    void resetUndoHistory();
+    // The undo history starts here from now on (emptied, or its document
+    // made anew): an undo back to here reaches the saved drawing only when
+    // the drawing holds no unsaved edit now.
+    void markUndoBase();
     // Writes the pending pen strokes into the plane.
     void confirmPen(int plane);
     // Fills the area at a view position with the pattern of the engine's
@@ -615,7 +623,7 @@ private:
     bool m_bModuleInfoShown = false;
     QPlanePicture m_picture;
     int m_nPicturePlane = -1;
-    // The undo history starts at a saved state (set by resetUndo).
+    // The undo history starts at the saved drawing (set by markUndoBase).
     bool m_bUndoBaseClean = false;
     // The shown plane with the legends' blinking applied (owned).
     HBITMAP m_blinkBitmap = nullptr;

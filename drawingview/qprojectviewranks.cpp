@@ -183,7 +183,7 @@ bool QProjectView::rankToolClick(QPoint cell)
         // The project window puts the drawing back itself when it cannot
         // record the change; the engine forgets the resize.
         if (!m_pDocuments->changeDimensions(h0, mode + 1, h0 - t, up, down)) {
-            ToolsResetUndo(m_pProjectImage ? m_pProjectImage->toolsDoc() : -1);
+            resetUndoHistory();
             ToolsDenialRedo(m_pProjectImage ? m_pProjectImage->toolsDoc() : -1);
             if (m_pMainWindow)
                 m_pMainWindow->updateMenus(true);

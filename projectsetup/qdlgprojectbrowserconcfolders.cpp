@@ -177,6 +177,7 @@ void QDlgProjectBrowserConc::onClickedButRename()
         showError(why);
         return;
     }
+    // A folder gone since the click is said, not passed over in silence.
     bool exists = false;
     above.kindOf(oldName, &exists);
     if (!exists) {
@@ -193,6 +194,9 @@ void QDlgProjectBrowserConc::onClickedButRename()
     const QString target = info.absoluteDir().filePath(name);
     bool taken = false;
     above.kindOf(name, &taken);
+    // One rename of the folder, not its contents moved one by one into a
+    // new folder and the old one deleted: a failure leaves nothing half
+    // moved, and the files keep their own dates and links.
     const int renamed = taken ? EEXIST : above.renameEntry(oldName, name);
     if (renamed == EEXIST) {
         warn(tr("Attenzione!\nEsiste già una cartella con questo nome!"));

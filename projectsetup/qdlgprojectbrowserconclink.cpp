@@ -133,6 +133,8 @@ void QDlgProjectBrowserConc::addProjectToConcatenation(const QString &projectPat
         return;
     }
     const int row = firstFreeRow();
+    // A sixth project is refused with a word: ignored silently, the user
+    // took it for joined.
     if (row < 0) {
         warn(tr("Attenzione!\nIl concatenato contiene già %1 progetti.").arg(kPanelRows));
         return;
@@ -310,6 +312,9 @@ void QDlgProjectBrowserConc::showInto(QProjectLinkDoc &d) const
     if (m_ui.cboBag2->currentIndex() >= 0)
         d.sockCountBagNumber = m_ui.cboBag2->currentText().toInt();
     d.clearProjects();
+    // Each row keeps the kind and the two flags it was read with: written
+    // as 1, false and false, a save or codification changed what the file
+    // holds for rows the user never touched.
     for (int i = 0; i < kPanelRows; ++i)
         if (!m_ui.leArt[i]->text().isEmpty())
             d.addProject(m_ui.leArt[i]->text(), m_rowKind[i], countOf(m_ui.lePrg[i]), m_ui.ckBoxMgl[i]->isChecked(),

@@ -560,6 +560,7 @@ void QProjectChildWindow::setModified(bool modified, int kinds)
             m_nModificationKinds |= eModFreeMode;
         else
             m_nModificationKinds = 0;
+        assertModifiedState();
         if (m_pMainWindow)
             m_pMainWindow->updateMenus(true);
         return;
@@ -582,6 +583,7 @@ void QProjectChildWindow::setModified(bool modified, int kinds)
     } else {
         m_nModificationKinds = 0;
     }
+    assertModifiedState();
     if (m_pMainWindow)
         m_pMainWindow->updateMenus(true);
     setWindowModified(m_bModified);
@@ -589,7 +591,21 @@ void QProjectChildWindow::setModified(bool modified, int kinds)
 
 void QProjectChildWindow::slotDocModified(bool modified)
 {
-    setModified(modified, eModPlane);
+    if (modified) {
+        setModified(true, eModPlane);
+        return;
+    }
+    // The drawing is back at the saved one: only its own mark goes, and the
+    // window is saved only when no other kind of change is left. Cleared
+    // whole, a memo, a module saved into the archive folder, the scheme,
+    // the skeleton or the SCS zones changed since the save were taken for
+    // saved, and lost at the close without a question.
+    clearModifiedPlaneFlag();
+    if (m_pMainWindow)
+        m_pMainWindow->updateMenus(true);
+    // Free mode leaves the window's marker alone.
+    if (!isFreeModeActive())
+        setWindowModified(m_bModified);
 }
 
 // ---------------------------------------------------------------- life cycle, printing, codification

@@ -196,6 +196,9 @@ public:
     bool isModifiedForCommandPlane() const;
     bool isPlaneModified() const;
     void clearModifiedPlaneFlag();
+    bool hasUnsavedDrawing() const override;
+    // Debug builds: the modified flag and the kind word agree.
+    void assertModifiedState() const;
 
     // ---- file name, lock and saving
     // The project's file: name as given, or under the settings' projects
@@ -219,8 +222,14 @@ public:
     // the size-source copy (with the machine layout it was made for); with
     // the switch that shows a failed derivation, the derived state stays on
     // screen without a file (any save asks for a name). True when the
-    // derived project was written.
-    bool finishCreateSize(bool ok);
+    // derived project was written. restored: false when the window still
+    // shows a derived state (the switch, or the planes not reloaded).
+    bool finishCreateSize(bool ok, bool *restored = nullptr);
+    // After a derivation that was not written: the modified state the
+    // project had when its size-source copy was taken, unless the window
+    // still shows a derived state (then the drawing is unsaved); the
+    // drawing's undo starts there.
+    void restoreModifiedState(bool restored);
     // The project derived for another diameter and needle count (ranks
     // adapted to the needles or kept) and written under a new name; the
     // source file is never written. True only when the derived project was
@@ -526,6 +535,9 @@ private:
     // A copy of the document as saved is still to be taken.
     mutable bool m_bSavedDocPending = false;
     QOrvandoDoc *m_pSourceDoc = nullptr;
+    // The modified state when the size-source copy was taken.
+    bool m_bSourceModified = false;
+    quint32 m_nSourceKinds = 0;
     bool m_bUntitled = false;
     // The file the project was read from (opened, or last written): what a
     // lost archive folder is unpacked again from. Empty for a new project.

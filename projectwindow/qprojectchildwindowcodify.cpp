@@ -139,6 +139,9 @@ bool QProjectChildWindow::codify(int target)
     }
     if (!runCodify())
         return false;
+    // No request made (no shell program, or one at work): the codification
+    // ends false here, before the mark of the last codification changes and
+    // is saved: nothing was coded.
     if (!requestCodeServer())
         return false;
     if (project->isFreeCmdCoded()) {
@@ -179,6 +182,7 @@ bool QProjectChildWindow::codifyFreeMode(int target)
     }
     if (!runCodifyFree())
         return false;
+    // As in codify: no request made, no mark changed or saved.
     if (!requestCodeServer())
         return false;
     if (!project->isFreeCmdCoded()) {
@@ -228,6 +232,8 @@ bool QProjectChildWindow::codifyCommon()
         if (!aut.projectCodify(0) || !runCodify())
             return false;
     }
+    // The request's own result: "Call Zelvor" says "Zelvor called" only when
+    // the shell program was asked.
     return requestCodeServer();
 }
 

@@ -97,6 +97,10 @@ void QProjectChildWindow::setCurrentFile(const QString &name, bool underProjects
     m_bUntitled = false;
     setModified(false, 0);
     setWindowModified(false);
+    // The drawing as it is now is the saved one: an undo back to here marks
+    // it saved again (once the history holds nothing older).
+    if (m_pProjectView)
+        m_pProjectView->markUndoBase();
     const QString title = path + QStringLiteral("[*]");
     if (m_pMainWidget)
         m_pMainWidget->setWindowTitle(title);
@@ -167,6 +171,22 @@ void QProjectChildWindow::clearModifiedPlaneFlag()
     m_nModificationKinds &= ~quint32(eModPlane);
     if (m_nModificationKinds == 0)
         m_bModified = false;
+    assertModifiedState();
+}
+
+bool QProjectChildWindow::hasUnsavedDrawing() const
+{
+    // Free mode records every change as its own kind: the drawing's edits
+    // cannot be told from the others there.
+    if (isFreeModeActive())
+        return m_bModified;
+    return isPlaneModified();
+}
+
+void QProjectChildWindow::assertModifiedState() const
+{
+    // No kind of change is left recorded while the window says saved.
+    Q_ASSERT(m_bModified || m_nModificationKinds == 0);
 }
 
 // ---------------------------------------------------------------- loading
@@ -296,20 +316,26 @@ bool QProjectChildWindow::saveAs()
         return false;
 
     QProjectDoc *project = projectDoc();
+    // The SCS data the answer switches: the project's and its free-mode
+    // data's; the work copy follows the choice, and in free mode the backup
+    // a No at leaving gives back: the next OK copied the work copy's size
+    // control back into the project's free-mode data (and made the project
+    // protected), and the No the backup's, so the next save wrote size
+    // control again.
+    auto scsData = [this, project]() {
+        QList<QProjectScs *> zones{project->refScs(), &project->refFreeMode()->scs};
+        if (QProjectDoc *work = workProjectDoc())
+            zones << work->refScs() << &work->refFreeMode()->scs;
+        if (isFreeModeActive())
+            if (QProjectFreeMode *backup = m_pFreeModeManager->backupData())
+                zones << &backup->scs;
+        return zones;
+    };
+    QList<quint32> flagsBefore;
     if (project->scsIsModeControl() || project->refFreeMode()->scsIsModeControl()) {
         if (QOrvandoMessageBox::execScsAdvisor(QOrvandoMessageBox::eScsKeepControl, QString()) == QMessageBox::No) {
-            QList<QProjectScs *> zones{project->refScs(), &project->refFreeMode()->scs};
-            // The work copy follows the choice, and in free mode the backup
-            // a No at leaving gives back: the next OK copied the work copy's
-            // size control back into the project's free-mode data (and made
-            // the project protected), and the No the backup's, so the next
-            // save wrote size control again.
-            if (QProjectDoc *work = workProjectDoc())
-                zones << work->refScs() << &work->refFreeMode()->scs;
-            if (isFreeModeActive())
-                if (QProjectFreeMode *backup = m_pFreeModeManager->backupData())
-                    zones << &backup->scs;
-            for (QProjectScs *scs : zones) {
+            for (QProjectScs *scs : scsData()) {
+                flagsBefore << scs->flags;
                 scs->flags &= ~quint32(QProjectScs::ScsControl);
                 scs->flags |= QProjectScs::ScsAcquisition;
             }
@@ -323,14 +349,28 @@ bool QProjectChildWindow::saveAs()
         if (m_pProjectView)
             m_pProjectView->resetUndo();
         renameProjectArchive();
-    } else if (m_pFileLock) {
-        // The new name was not written: the lock goes back to the file the
-        // window still stands for, read-only again when another program
-        // holds it, so a later Save cannot write over that program's file.
-        if (!lockedBefore.isEmpty())
-            m_pFileLock->open(lockedBefore);
-        else
-            m_pFileLock->close();
+    } else {
+        // The answer was for the copy, which was not written: the open
+        // project stays under size control, as its file is. Left switched,
+        // it changed without a word, and the next "Salva" wrote the switch
+        // into the file the project came from.
+        if (!flagsBefore.isEmpty()) {
+            const QList<QProjectScs *> zones = scsData();
+            for (int i = 0; i < zones.size() && i < flagsBefore.size(); ++i)
+                zones.at(i)->flags = flagsBefore.at(i);
+            if (m_pMainWindow)
+                m_pMainWindow->updateMenus(true);
+        }
+        if (m_pFileLock) {
+            // The new name was not written: the lock goes back to the file
+            // the window still stands for, read-only again when another
+            // program holds it, so a later Save cannot write over that
+            // program's file.
+            if (!lockedBefore.isEmpty())
+                m_pFileLock->open(lockedBefore);
+            else
+                m_pFileLock->close();
+        }
     }
     if (m_pProjectView)
         emit m_pProjectView->signal_updateMenu();
@@ -688,8 +728,10 @@ bool QProjectChildWindow::writeProject(const QString &fileName)
     return true;
 }
 
-bool QProjectChildWindow::finishCreateSize(bool ok)
+bool QProjectChildWindow::finishCreateSize(bool ok, bool *restored)
 {
+    if (restored)
+        *restored = false;
     if (ok && !m_strDerivedFileName.isEmpty() && writeProject(m_strDerivedFileName)) {
         renameProjectArchive();
         const int kind = (m_pCreateSize && m_pCreateSize->m_nMode != 0) ? QOrvandoMessageBox::eCreateDimensionsDone
@@ -740,6 +782,11 @@ bool QProjectChildWindow::finishCreateSize(bool ok)
     if (m_pScsView)
         m_pScsView->alignClusters(project->getHeight());
     // The modified state stays: the snapshot may hold edits not yet saved.
+    // The planes' engine document is new: its undo history starts here.
+    if (m_pProjectView)
+        m_pProjectView->markUndoBase();
+    if (restored)
+        *restored = true;
     return false;
 }
 

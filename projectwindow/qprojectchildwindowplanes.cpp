@@ -552,7 +552,10 @@ void QProjectChildWindow::slotEnterGraphicTool()
         const int answer = QOrvandoMessageBox::execScsAdvisor(QOrvandoMessageBox::eScsControlledEdit, QString());
         if (answer == QMessageBox::No) {
             undoLastEdit();
-            ToolsResetUndo(doc);
+            if (m_pProjectView)
+                m_pProjectView->resetUndoHistory();
+            else
+                ToolsResetUndo(doc);
             if (m_pMainWindow)
                 ToolsEscapeCopyArea(doc, m_pMainWindow->toolState()->grhToolsAppSettings()->toolParam());
         } else if (answer == QMessageBox::Yes) {
@@ -588,5 +591,8 @@ void QProjectChildWindow::snapshotSourceDoc()
 {
     delete m_pSourceDoc;
     m_pSourceDoc = copyOfDocument();
+    // What of it was unsaved comes back with it.
+    m_bSourceModified = m_bModified;
+    m_nSourceKinds = m_nModificationKinds;
 }
 

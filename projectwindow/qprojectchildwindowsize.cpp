@@ -72,7 +72,9 @@ bool QProjectChildWindow::createNewSize(const QString &name, int newDiameter, in
         QApplication::restoreOverrideCursor();
         QOrvandoPrompt::message(m_pMainWidget, QMessageBox::Critical, tr("Errore"),
                                 tr("Impossibile caricare i parametri macchina !!"));
-        finishCreateSize(false);
+        bool restored = false;
+        finishCreateSize(false, &restored);
+        restoreModifiedState(restored);
         releaseDerivedName(m_pFileLock, m_bUntitled ? QString() : lockedBefore);
         return false;
     }
@@ -82,6 +84,8 @@ bool QProjectChildWindow::createNewSize(const QString &name, int newDiameter, in
     m_pCreateSize->setup(this, m_pSkelView);
     m_pCreateSize->setSizeParams(name, oldDiameter, oldNeedles, oldRanks, newDiameter, newRanks);
     m_pCreateSize->setResizeParams(QProjectCreateSize::eNewSize, 0, 0, 0);
+    // The resize's result is used: planes built on a drawing that was not
+    // resized made a project of the old size under the new one's name.
     bool ok = m_pCreateSize->resizeImage();
     if (ok) {
         project->refFreeMode()->clearFreeMode();
@@ -97,11 +101,22 @@ bool QProjectChildWindow::createNewSize(const QString &name, int newDiameter, in
     QApplication::restoreOverrideCursor();
     if (ok && !project->scsIsModeControl())
         project->setProtectedMode(true);
+    // The derivation's own changes of the drawing are no edit of the user's:
+    // the derived project is written as the source was, clean (the command
+    // is offered only so), its status and revision kept, as new dimensions
+    // are written.
+    if (ok) {
+        m_bModified = false;
+        m_nModificationKinds = 0;
+    }
     // A half-derived project is never left open under the source's name:
     // Save would write it over the source.
-    const bool written = finishCreateSize(ok);
-    if (!written)
+    bool restored = false;
+    const bool written = finishCreateSize(ok, &restored);
+    if (!written) {
+        restoreModifiedState(restored);
         releaseDerivedName(m_pFileLock, m_bUntitled ? QString() : lockedBefore);
+    }
     if (m_pProjectView)
         emit m_pProjectView->signal_updateMenu();
     return written;
@@ -128,8 +143,11 @@ bool QProjectChildWindow::changeDimensions(int ranks, int mode, int position, in
         || !askSaveFileName(tr("Salva nuove dimensioni"), ProjectFileRules::configPart(info->getNameCfg()),
                             ProjectFileRules::gaugePart(info->getGauge()), QString(), target, true)) {
         // Ranks the drawing view already inserted or deleted go back.
-        if (mode != QProjectCreateSize::eResize)
-            finishCreateSize(false);
+        if (mode != QProjectCreateSize::eResize) {
+            bool restored = false;
+            finishCreateSize(false, &restored);
+            restoreModifiedState(restored);
+        }
         return false;
     }
     project->refDocInfo()->setName(QFileInfo(target).fileName());
@@ -166,16 +184,14 @@ bool QProjectChildWindow::changeDimensions(int ranks, int mode, int position, in
     // window's modified state changes only with a write that succeeded:
     // cleared before the write, a write that failed showed the source again
     // with its unsaved edits unmarked, and its close asked nothing.
-    const bool wasModified = m_bModified;
-    const quint32 kinds = m_nModificationKinds;
     if (ok) {
         m_bModified = false;
         m_nModificationKinds = 0;
     }
-    const bool written = finishCreateSize(ok);
+    bool restored = false;
+    const bool written = finishCreateSize(ok, &restored);
     if (!written) {
-        m_bModified = m_bModified || wasModified;
-        m_nModificationKinds |= kinds;
+        restoreModifiedState(restored);
         releaseDerivedName(m_pFileLock, m_bUntitled ? QString() : lockedBefore);
         return false;
     }
@@ -184,4 +200,29 @@ bool QProjectChildWindow::changeDimensions(int ranks, int mode, int position, in
         emit m_pProjectView->signal_updateMenu();
     }
     return true;
+}
+
+void QProjectChildWindow::restoreModifiedState(bool restored)
+{
+    if (restored) {
+        // The document came back from the size-source copy: so does the
+        // state of its changes, exactly. The derivation's own drawing
+        // changes (the rank tool's too) went with the derived document; an
+        // unsaved drawing edit of the source keeps its mark, though the
+        // reload emptied the undo history (taken for a save, the edit was
+        // lost at the close).
+        m_bModified = m_bSourceModified;
+        m_nModificationKinds = m_nSourceKinds;
+    } else {
+        // A derived state stays on screen: nothing of it is saved.
+        m_bModified = true;
+        m_nModificationKinds |= isFreeModeActive() ? eModFreeMode : eModPlane;
+    }
+    assertModifiedState();
+    if (!isFreeModeActive())
+        setWindowModified(m_bModified);
+    if (m_pProjectView)
+        m_pProjectView->markUndoBase();
+    if (m_pMainWindow)
+        m_pMainWindow->updateMenus(true);
 }

@@ -66,7 +66,6 @@ QString CreateSizeFixture::protectedCopy()
 {
     const QString copy = m_out.filePath(QStringLiteral("protected-%1.orv").arg(QTest::currentDataTag()));
     project()->setProtectedMode(true);
-    child()->setModified(true, 0x1);
     answerSaveWith(copy);
     if (!child()->saveAs())
         return QString();

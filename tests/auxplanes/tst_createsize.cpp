@@ -845,7 +845,6 @@ void TstCreateSize::failedDerivationShownIsNeverSavedOverTheSource()
 {
     // A copy of the demo of its own (not protected): "Salva" writes it in place.
     const QString source = m_out.filePath(QStringLiteral("fonte.orv"));
-    child()->setModified(true, 0x1);
     answerSaveWith(source);
     QVERIFY(child()->saveAs());
     QCOMPARE(child()->currentFile(), source);

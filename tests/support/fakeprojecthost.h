@@ -90,6 +90,7 @@ public:
     QOrvandoAut *buildArtAut() const override { return nullptr; }
     QOrvandoDoc *buildArtWorkDoc() const override { return nullptr; }
     void setModifiedFlag(bool) override {}
+    bool hasUnsavedDrawing() const override { return m_modified; }
     void setCurrentFile(const QString &, bool) override {}
     QString uniqueProjectName(QString &name, int &) override { return name; }
     void scsFeedsCheck(const QVector<int> &) override {}
