@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test: the tests not labelled
 # "asan" in a release build, then those labelled "asan" and every fuzz target
-# under AddressSanitizer (clang; a debug build, so the invariants the code
-# asserts are checked too), then the tests labelled "tsan" (those that run
+# under AddressSanitizer (clang; a debug build optimised at -O1, so the
+# invariants the code asserts are checked too), then the tests labelled "tsan" (those that run
 # work on other threads) under ThreadSanitizer (clang). Each test labelled
 # "asan" is built and run once, in the AddressSanitizer tree.
 set -euo pipefail
@@ -44,6 +44,16 @@ fuzz_failed() {
     echo "FUZZ FAILURE in $name"
     exit 1
 }
+# libFuzzer plays every seed before it first looks at the clock, so a seed
+# corpus that a test program already plays whole is left out of the short
+# run: replayed, it would make the run as long as that test again (some
+# minutes for freemode_ops), and mutate nothing in its time. Such a target
+# starts from the empty input and spends its time mutating; its seeds stay
+# played by the test, which fails when a file of the corpus is not one of
+# its rows. tst_freemodesequences plays freemode_ops_fuzzer's. No test plays
+# the other targets' corpora: those are played as before (each in a
+# fraction of a second), and their target then mutates them.
+seeds_played_by_tests=(freemode_ops_fuzzer)
 # Each target fuzzes on one core for the same time whether or not others run
 # beside it: as many at once as there are jobs.
 fuzz_one() {
@@ -51,7 +61,9 @@ fuzz_one() {
     name=$(basename "$f")
     work=build-asan/fuzz-work/$name
     local seeds=()
-    [ -d "fuzz/corpus/$name" ] && seeds=("fuzz/corpus/$name")
+    if [ -d "fuzz/corpus/$name" ] && [[ " ${seeds_played_by_tests[*]} " != *" $name "* ]]; then
+        seeds=("fuzz/corpus/$name")
+    fi
     "$f" -seed=1 -max_total_time="$fuzz_seconds" -rss_limit_mb=2048 -artifact_prefix="$work/" \
         "$work/corpus" "${seeds[@]}" 2>"$work/log"
 }

@@ -14,6 +14,19 @@
 
 bool glbSaveCompress = true;
 
+namespace {
+QOrvandoDoc::ReadHook &readHook()
+{
+    static QOrvandoDoc::ReadHook hook;
+    return hook;
+}
+} // namespace
+
+void QOrvandoDoc::setTestHook(ReadHook hook)
+{
+    readHook() = std::move(hook);
+}
+
 QOrvandoDoc::QOrvandoDoc(QOrvandoMachine *machine, QObject *parent)
     : QObject(parent), m_machine(machine), m_project(new QProjectDoc)
 {
@@ -60,7 +73,8 @@ bool QOrvandoDoc::loadProject(const QString &path)
     // A link is kept only when it led to one file before and after the
     // read: that file is the one read.
     const QOrvandoFileWriter::OpenedLink before = QOrvandoFileWriter::OpenedLink::of(path);
-    if (!QOrvDocFile::loadProject(path, fresh, machine, &m_lastError))
+    const bool handed = readHook() && readHook()(path, machine, fresh);
+    if (!handed && !QOrvDocFile::loadProject(path, fresh, machine, &m_lastError))
         return false;
     const QOrvandoFileWriter::OpenedLink after = QOrvandoFileWriter::OpenedLink::of(path);
     m_openedLink = before == after ? after : QOrvandoFileWriter::OpenedLink();

@@ -19,6 +19,7 @@
 #include <QString>
 #include <QVector>
 
+#include <functional>
 #include <memory>
 
 #include "qorvandocom.h"
@@ -80,6 +81,15 @@ public:
     static quint32 machineFileTag(const QString &machineName);
     // Why the last load or save of this document failed.
     QString lastError() const { return m_lastError; }
+
+    // ---- test hook
+    // Tests that open the same project file in many windows read it once:
+    // given the path and the machine loadProject reads a project for, the
+    // hook fills the fresh project with what that read gives and answers
+    // true, or answers false and leaves the read to the file. An empty
+    // function removes it.
+    using ReadHook = std::function<bool(const QString &path, const QString &machine, QProjectDoc &project)>;
+    static void setTestHook(ReadHook hook);
 
     // ---- concatenation files
     static bool loadProjectLink(const QString &path, QProjectLinkDoc *doc, QString *error = nullptr);

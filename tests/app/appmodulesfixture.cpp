@@ -19,6 +19,8 @@ void AppModulesFixture::setUpCase()
     m_file = QOrvandoRegistry().getMachinePath()
              + QStringLiteral("/Projects/LIN7-8-4/28-GG/13-DIAM/DEMO-Rombi.orv");
     QVERIFY2(QFile::exists(m_file), qPrintable(m_file));
+    m_reads.reset(new testsupport::ProjectsReadOnce);
+    QVERIFY2(m_reads->keep(m_file), qPrintable(m_file));
     m_window->resize(1200, 900);
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.data()));
@@ -27,6 +29,7 @@ void AppModulesFixture::setUpCase()
 void AppModulesFixture::tearDownCase()
 {
     m_window.reset();
+    m_reads.reset();
     QOrvandoMessageBox::setTestHook(nullptr);
     QOrvandoPrompt::setTestHook(nullptr);
 }

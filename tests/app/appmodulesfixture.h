@@ -6,6 +6,7 @@
 #include "support/demomachine.h"
 #include "support/onscreen.h"
 #include "support/fifowriter.h"
+#include "support/projectsreadonce.h"
 
 #include "core/qorvandoprompt.h"
 #include "drawingview/qprojectview.h"
@@ -283,6 +284,10 @@ protected:
                         std::function<QRgb(int, int)> tile, QSize tileSize) const;
 
     QGraphicsScene m_scene;
+    // The demonstration project read once for the program: each case's
+    // window is handed a fresh copy of that read while the file holds the
+    // same bytes.
+    QScopedPointer<testsupport::ProjectsReadOnce> m_reads;
     QScopedPointer<QOrvandoMainWindow> m_window;
     QString m_file;
     QStringList m_warnings;

@@ -2,8 +2,10 @@
 
 #include "support/demomachine.h"
 #include "support/eventloop.h"
+#include "support/keptsettings.h"
 #include "support/mainwindowfixture.h"
 #include "support/onscreen.h"
+#include "support/projectsreadonce.h"
 
 #include "core/qorvandoprompt.h"
 #include "commands/qdockcommand.h"
@@ -67,6 +69,7 @@ void FreeModeWindowFixture::setUpOnce()
     QOrvandoRegistry().setMachinePath(QString());
     QOrvandoRegistry().setLanguage(0);
     QOrvandoPrompt::setTestHook([](const QOrvandoPromptRequest &) { return QVariant(); });
+    m_settings.reset(new testsupport::KeptSettings);
 }
 
 void FreeModeWindowFixture::setUp()
@@ -74,12 +77,25 @@ void FreeModeWindowFixture::setUp()
     m_advisors.clear();
     m_answers.clear();
     answerAdvisors();
+    // Each case's main window starts from the settings the first one
+    // started from: a main window keeps its placement and its docks' state
+    // there at its close, and a case after one that left a project's docks
+    // shown would otherwise start with them laid out, the layout items of
+    // the docks it adds then left behind at its end.
+    QVERIFY(m_settings && m_settings->putBack());
     QVERIFY(startMainWindow());
     const QString machine = QOrvandoRegistry().getMachinePath();
     m_demo = QOrvandoCom::makeConfigGaugeDiamPath(machine + QLatin1Char('/') + QOrvandoCom::projectsDefFolder(),
                                                   QStringLiteral("LIN7-8-4"), 28, 13)
              + QStringLiteral("/DEMO-Rombi.orv");
     QVERIFY2(QFileInfo(m_demo).isFile(), qPrintable(m_demo));
+    // The demonstration is read once for the program: each case's copy, as
+    // long as it holds the demonstration's bytes, opens in a window of its
+    // own with a fresh copy of what that read gave.
+    if (!m_reads) {
+        m_reads.reset(new testsupport::ProjectsReadOnce);
+        QVERIFY2(m_reads->keep(m_demo), qPrintable(m_demo));
+    }
     // A copy outside the demonstration's name: it is saved over.
     m_copy = QFileInfo(m_demo).absolutePath() + QStringLiteral("/Rombi-libero.orv");
     m_second = QFileInfo(m_demo).absolutePath() + QStringLiteral("/Rombi-secondo.orv");

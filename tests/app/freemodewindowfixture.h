@@ -21,6 +21,11 @@ class QOrvandoMainWindow;
 class QProjectChildWindow;
 class QProjectDoc;
 
+namespace testsupport {
+class KeptSettings;
+class ProjectsReadOnce;
+}
+
 class FreeModeWindowFixture
 {
 protected:
@@ -102,6 +107,10 @@ protected:
     static void changeFirstVellRow(QDlgVellGradients &d);
 
     QGraphicsScene m_scene;
+    // The program's settings after setUpOnce(), put back for each case.
+    std::unique_ptr<testsupport::KeptSettings> m_settings;
+    // The demonstration project read once for the program.
+    std::unique_ptr<testsupport::ProjectsReadOnce> m_reads;
     std::unique_ptr<QOrvandoMainWindow> m_window;
     QString m_demo;
     QString m_copy;

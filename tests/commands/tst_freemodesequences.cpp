@@ -8,10 +8,14 @@
 // target was seeded with, or one it found a fault with
 // (fuzz/corpus/freemode_ops_fuzzer holds the same bytes). The file is read
 // back at each sequence's end, not after each change as the fuzz target
-// reads it: the table keeps its time.
+// reads it: the table keeps its time. The test command's short fuzz run
+// leaves that corpus to this table (scripts/test.sh): every file of it must
+// be a row.
 
 #include "support/freemodesequence.h"
 
+#include <QDir>
+#include <QFile>
 #include <QTest>
 
 #include <memory>
@@ -25,9 +29,12 @@ private slots:
     void cleanupTestCase();
     void sequenceKeepsTheRules_data();
     void sequenceKeepsTheRules();
+    void everyCorpusFileIsARow();
 
 private:
     std::unique_ptr<testsupport::FreeModeSequence> m_driver;
+    // The table's bytes, when the data function is called to list them.
+    QList<QByteArray> *m_listed = nullptr;
 };
 
 void TstFreeModeSequences::initTestCase()
@@ -49,8 +56,14 @@ void TstFreeModeSequences::sequenceKeepsTheRules_data()
     // values the driver names for the operations that play every field of
     // the editor's dialogs) and the bytes that choose its command, place
     // and fields.
-    QTest::addColumn<QByteArray>("bytes");
-    auto row = [](const char *name, const char *hex) { QTest::newRow(name) << QByteArray::fromHex(hex); };
+    if (!m_listed)
+        QTest::addColumn<QByteArray>("bytes");
+    auto row = [this](const char *name, const char *hex) {
+        if (m_listed)
+            m_listed->append(QByteArray::fromHex(hex));
+        else
+            QTest::newRow(name) << QByteArray::fromHex(hex);
+    };
     row("lay each kind, Apply, OK, save",
         "00 00 0010 0040  00 01 0020 0041 02 01  00 02 0030 0042  07  08  0c");
     row("move each kind by needles and turns",
@@ -205,6 +218,23 @@ void TstFreeModeSequences::sequenceKeepsTheRules()
     QString failure;
     const bool ok = m_driver->play(bytes, &failure);
     QVERIFY2(ok, qPrintable(failure));
+}
+
+// The fuzz target's corpus holds no sequence this table does not play.
+void TstFreeModeSequences::everyCorpusFileIsARow()
+{
+    QList<QByteArray> rows;
+    m_listed = &rows;
+    sequenceKeepsTheRules_data();
+    m_listed = nullptr;
+    const QDir corpus(QStringLiteral(ORVANDO_FREEMODE_OPS_CORPUS));
+    const QStringList files = corpus.entryList(QDir::Files);
+    QVERIFY2(!files.isEmpty(), qPrintable(corpus.path()));
+    for (const QString &name : files) {
+        QFile f(corpus.filePath(name));
+        QVERIFY2(f.open(QIODevice::ReadOnly), qPrintable(f.fileName()));
+        QVERIFY2(rows.contains(f.readAll()), qPrintable(name + QStringLiteral(" is no row of the table")));
+    }
 }
 
 QTEST_MAIN(TstFreeModeSequences)

@@ -3,6 +3,8 @@
 #include "support/commandlinks.h"
 #include "support/demomachine.h"
 #include "support/freemodestate.h"
+#include "support/keptsettings.h"
+#include "support/projectsreadonce.h"
 
 #include "auxplanes/qprojectcreatesizefreecmd.h"
 #include "commands/qprojectfreemodemanager.h"
@@ -48,6 +50,7 @@
 #include "auxplanes/qrankshift.h"
 #include "tools.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -437,8 +440,15 @@ struct FreeModeSequence::Bytes
     }
 };
 
-FreeModeSequence::FreeModeSequence(Pace pace)
-    : m_pace(pace)
+struct FreeModeSequence::Start
+{
+    QProjectDoc project;
+    QProjectDoc work;
+};
+
+
+FreeModeSequence::FreeModeSequence(Pace pace, Opening opening)
+    : m_pace(pace), m_opening(opening)
 {
     m_dir.reset(new QTemporaryDir);
     if (!m_dir->isValid()) {
@@ -455,11 +465,15 @@ FreeModeSequence::FreeModeSequence(Pace pace)
         m_error = QStringLiteral("the other project's steps could not be exported");
     if (m_error.isEmpty() && !prepareFaultFixture() && m_error.isEmpty())
         m_error = QStringLiteral("the fixture with faults could not be made");
+    if (m_error.isEmpty() && !keepFixture(m_faultFixture) && m_error.isEmpty())
+        m_error = QStringLiteral("the fixture with faults could not be kept");
+    m_settings.reset(new KeptSettings);
 }
 
 FreeModeSequence::~FreeModeSequence()
 {
     m_pMain.reset();
+    m_scene.reset();
     clearHooks();
 }
 
@@ -485,9 +499,10 @@ QProjectDoc *FreeModeSequence::project() const
 // each sequence opens afresh.
 bool FreeModeSequence::prepareFixture()
 {
+    m_scene.reset(new QGraphicsScene);
     m_pMain.reset(new QMainWindow());
     m_pMain->resize(1000, 700);
-    m_w = hostedProjectWindow(m_pMain.get(), &m_scene);
+    m_w = hostedProjectWindow(m_pMain.get(), m_scene.get());
     if (!m_w->loadFile(machinePath() + QStringLiteral("/Projects/LIN7-8-4/28-GG/13-DIAM/DEMO-Rombi.orv"))) {
         m_error = QStringLiteral("the demo project does not open");
         return false;
@@ -507,6 +522,26 @@ bool FreeModeSequence::prepareFixture()
         return false;
     m_pMain.reset();
     m_w = nullptr;
+    return keepFixture(m_fixture);
+}
+
+// Reading the fixture's file was most of a short sequence's time under the
+// sanitizers (its commands a field at a time through the inflater, every
+// comparison traced for the fuzzer): the file is read once, and each
+// sequence's new window is handed a copy of what that read gave, for the
+// copy the sequence opens (the same bytes). The window, its views and all
+// it builds from the project are still made afresh for each sequence, and
+// sameStart() holds each sequence's start to the first one's.
+bool FreeModeSequence::keepFixture(const QString &fixture)
+{
+    if (m_opening != FixtureReadOnce)
+        return true;
+    if (!m_reads)
+        m_reads.reset(new ProjectsReadOnce);
+    if (!m_reads->keep(fixture)) {
+        m_error = QStringLiteral("the fixture %1 cannot be read").arg(fixture);
+        return false;
+    }
     return true;
 }
 
@@ -522,7 +557,7 @@ bool FreeModeSequence::prepareOtherProject()
 {
     QMainWindow host;
     host.resize(1000, 700);
-    QProjectChildWindow *w = hostedProjectWindow(&host, &m_scene);
+    QProjectChildWindow *w = hostedProjectWindow(&host, m_scene.get());
     if (!w->loadFile(m_fixture)) {
         m_error = QStringLiteral("the fixture does not open for the other project");
         return false;
@@ -581,7 +616,7 @@ bool FreeModeSequence::prepareFaultFixture()
 {
     QMainWindow host;
     host.resize(1000, 700);
-    QProjectChildWindow *w = hostedProjectWindow(&host, &m_scene);
+    QProjectChildWindow *w = hostedProjectWindow(&host, m_scene.get());
     if (!w->loadFile(m_fixture)) {
         m_error = QStringLiteral("the fixture does not open for the faults");
         return false;
@@ -646,15 +681,19 @@ bool FreeModeSequence::prepareFaultFixture()
     return QOrvandoDoc::saveProjectFile(m_faultFixture, *w->projectDoc(), &m_error);
 }
 
-bool FreeModeSequence::open()
+bool FreeModeSequence::open(const QString &fixture)
 {
+    m_pMain.reset();
+    if (!m_settings || !m_settings->putBack())
+        return fail(QStringLiteral("the program's settings cannot be put back"));
+    m_scene.reset(new QGraphicsScene);
     m_pMain.reset(new QMainWindow());
     m_pMain->resize(1000, 700);
-    m_w = hostedProjectWindow(m_pMain.get(), &m_scene);
+    m_w = hostedProjectWindow(m_pMain.get(), m_scene.get());
     // A copy of its own, which the save writes.
     m_file = m_dir->filePath(QStringLiteral("progetto.orv"));
     QFile::remove(m_file);
-    const bool loaded = QFile::copy(m_fixture, m_file) && m_w->loadFile(m_file);
+    const bool loaded = QFile::copy(fixture, m_file) && m_w->loadFile(m_file);
     if (!loaded)
         return fail(QStringLiteral("the fixture does not open"));
     const QString archive = m_dir->filePath(QStringLiteral("archivio"));
@@ -668,7 +707,7 @@ bool FreeModeSequence::open()
     if (!m_w->commitFreeMode())
         return fail(QStringLiteral("free-command mode's OK refuses the fixture: ")
                     + QAutEngine::freeCommandFaults(*work()).join(QStringLiteral("; ")));
-    return true;
+    return sameStart(fixture);
 }
 
 bool FreeModeSequence::fail(const QString &why)
@@ -690,10 +729,16 @@ bool FreeModeSequence::play(const QByteArray &bytes, QString *failure)
     m_stateBeforeImport.reset();
     m_movedIn.clear();
     m_readBackDue = false;
+    // What the editors enter, as before the first sequence: no sequence
+    // plays with what the one before left there.
+    g_offset = 2;
+    g_guideClamp = 2;
+    g_guideFeeder = 0;
+    g_said.clear();
     bool ok = m_error.isEmpty() ? true : fail(m_error);
     if (ok) {
         setHooks();
-        ok = open();
+        ok = open(m_fixture);
         Bytes in{bytes};
         for (int n = 0; ok && n < kMaxOps && !in.done(); ++n)
             ok = step(in);
@@ -705,6 +750,8 @@ bool FreeModeSequence::play(const QByteArray &bytes, QString *failure)
         clearHooks();
     }
     m_pMain.reset();
+    m_scene.reset();
+    QCoreApplication::sendPostedEvents();
     m_w = nullptr;
     if (!ok && failure)
         *failure = m_failure + QStringLiteral("\nafter:\n  ") + m_log.join(QStringLiteral("\n  "));
@@ -829,6 +876,25 @@ QString listDiff(const QStringList &expected, const QStringList &is)
 }
 
 } // namespace
+
+// Each sequence on a fixture starts from the state the first one started
+// from: the project and its work copy whole, field by field.
+bool FreeModeSequence::sameStart(const QString &fixture)
+{
+    std::shared_ptr<Start> &start = m_starts[fixture];
+    if (!start) {
+        start = std::make_shared<Start>();
+        start->project = *project();
+        start->work = *work();
+        return true;
+    }
+    if (!(*project() == start->project) || !(*work() == start->work)) {
+        const QString differs = sameState(FreeState::ofWork(start->work), FreeState::ofWork(*work()));
+        return fail(QStringLiteral("the sequence does not start from the state the first one on %1 started from%2")
+                        .arg(fixture, differs.isEmpty() ? QString() : QStringLiteral(":\n  ") + differs));
+    }
+    return true;
+}
 
 bool FreeModeSequence::readBack(const QString &file)
 {
@@ -1822,13 +1888,9 @@ bool FreeModeSequence::step(Bytes &in)
         // whose free-mode data hold faults the mode's entry lets in.
         const bool faults = in.take(2);
         m_log << (faults ? QStringLiteral("from the fixture with faults at the entry") : QStringLiteral("from the fixture"));
-        const QString plain = m_fixture;
-        if (faults)
-            m_fixture = m_faultFixture;
         m_pMain.reset();
         m_w = nullptr;
-        const bool opened = open();
-        m_fixture = plain;
+        const bool opened = open(faults ? m_faultFixture : m_fixture);
         if (!opened)
             return false;
         m_importLines.clear();

@@ -28,6 +28,7 @@
 #include <QByteArray>
 #include <QPoint>
 #include <QGraphicsScene>
+#include <QHash>
 #include <QString>
 #include <QSet>
 #include <QStringList>
@@ -44,6 +45,8 @@ class QTemporaryDir;
 
 namespace testsupport {
 
+class KeptSettings;
+class ProjectsReadOnce;
 struct FreeState;
 
 // The six fields of the yarn-guide insert editor as it read them: number,
@@ -62,7 +65,13 @@ public:
     // table, which keeps its time).
     enum Pace { EveryOperation, SequenceEnd };
 
-    explicit FreeModeSequence(Pace pace = EveryOperation);
+    // How each sequence gets its fresh copy of the project: the fixture's
+    // file read once and its project handed to each sequence's new window
+    // (ProjectsReadOnce), or read from the file for each sequence (the
+    // reference the benchmark measures the first against).
+    enum Opening { FixtureReadOnce, FixtureReadEachTime };
+
+    explicit FreeModeSequence(Pace pace = EveryOperation, Opening opening = FixtureReadOnce);
     ~FreeModeSequence();
 
     // Plays the operations `bytes` choose on a fresh copy of the project.
@@ -79,6 +88,7 @@ private:
     // What held before an operation: the work copy and the committed data,
     // the check's faults and the tests' link check, the drawing's size.
     struct Before;
+    struct Start;
     bool prepareFixture();
     // Another project of the same machine (the fixture's drawing, other
     // clamps and feeders on its yarn guides), its committed steps exported
@@ -87,7 +97,12 @@ private:
     // The fixture whose committed free-mode data hold faults the entry
     // lets in (m_faultFixture).
     bool prepareFaultFixture();
-    bool open();
+    // The fixture file `fixture` kept for the sequences that start on it.
+    bool keepFixture(const QString &fixture);
+    // A fresh copy of `fixture` in a new window, free-command mode entered
+    // and confirmed: every sequence starts from the same state.
+    bool open(const QString &fixture);
+    bool sameStart(const QString &fixture);
     bool step(Bytes &in);
     bool fail(const QString &why);
     // Saves the project and reads the file back: it holds the committed data.
@@ -155,12 +170,19 @@ private:
     bool stepsApart(const Before &b, const QList<QPair<int, QPair<int, int>>> &named);
 
     Pace m_pace = EveryOperation;
+    Opening m_opening = FixtureReadOnce;
+    std::unique_ptr<ProjectsReadOnce> m_reads;
+    // The state each fixture's sequences start from, as the first found it.
+    QHash<QString, std::shared_ptr<Start>> m_starts;
+    // The program's settings when the fixtures were made: put back for each
+    // sequence, which then starts from them.
+    std::unique_ptr<KeptSettings> m_settings;
     // The committed data changed since they were last read back.
     bool m_readBackDue = false;
     int m_derived = 0;
     std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<QGraphicsScene> m_scene;
     std::unique_ptr<QMainWindow> m_pMain;
-    QGraphicsScene m_scene;
     QProjectChildWindow *m_w = nullptr;
     QString m_fixture;
     QString m_file; // the copy a sequence opens and saves
