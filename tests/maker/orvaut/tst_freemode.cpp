@@ -200,6 +200,7 @@ void TstFreeMode::okChecksTheCommandPlane()
     clamp->side = 1;
     clamp->masterNeedle = 1;
     clamp->masterLine = 3;
+    clamp->masterNumber = guide->number;
     p->refCommands()->clearCommandStep(1, 9);
     QVERIFY2(aut.okPlaneCommandsFreeMode(), qPrintable(aut.lastError()));
 }
