@@ -42,6 +42,11 @@ function(orvando_add_test name)
     add_executable(${name} ${T_SOURCES})
     orvando_moc(${name} ${T_SOURCES})
     target_link_libraries(${name} PRIVATE OrvandoTestHome Qt6::Test ${T_LIBS})
+    # The sanitizer trees optimise the code under test (see the top
+    # CMakeLists.txt), not the test's own sources: every check is kept either way.
+    if(ORVANDO_SANITIZE OR ORVANDO_FUZZ OR ORVANDO_TSAN)
+        target_compile_options(${name} PRIVATE $<$<CONFIG:Debug>:-O0>)
+    endif()
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
     if(ORVANDO_SKIP_ASAN_TESTS AND "asan" IN_LIST T_LABELS)
         set_target_properties(${name} PROPERTIES EXCLUDE_FROM_ALL ON)
@@ -70,6 +75,21 @@ function(orvando_add_test name)
     endif()
     if("tsan" IN_LIST T_LABELS)
         add_dependencies(orvando_tsan ${name})
+    endif()
+endfunction()
+
+# orvando_add_test_library(<name> SOURCES <files...> LIBS <targets...>)
+# A fixture that several test programs share, compiled once for them all
+# rather than once per program, and only when a program that links it is
+# built; its sources are tests' own, optimised as theirs are.
+function(orvando_add_test_library name)
+    cmake_parse_arguments(L "" "" "SOURCES;LIBS" ${ARGN})
+    add_library(${name} STATIC EXCLUDE_FROM_ALL ${L_SOURCES})
+    orvando_moc(${name} ${L_SOURCES})
+    target_link_libraries(${name} PUBLIC Qt6::Test ${L_LIBS})
+    target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+    if(ORVANDO_SANITIZE OR ORVANDO_FUZZ OR ORVANDO_TSAN)
+        target_compile_options(${name} PRIVATE $<$<CONFIG:Debug>:-O0>)
     endif()
 endfunction()
 

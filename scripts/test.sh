@@ -14,7 +14,11 @@ jobs=${ORVANDO_JOBS:-$(nproc)}
 fuzz_seconds=${ORVANDO_FUZZ_SECONDS:-10}
 
 echo "== Build and test"
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVANDO_TESTS=ON -DORVANDO_SKIP_ASAN_TESTS=ON \
+# Optimised as the program is (-O2, NDEBUG), without debug information: it
+# was a fifth of this tree's compile time, and a failure here is told in
+# the test's own words or shown again under the sanitizers.
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release "-DCMAKE_CXX_FLAGS_RELEASE=-O2 -DNDEBUG" \
+    -DORVANDO_TESTS=ON -DORVANDO_SKIP_ASAN_TESTS=ON \
     "${ORVANDO_LAUNCHER[@]}"
 cmake --build build -j "$jobs"
 ctest --test-dir build --output-on-failure --no-tests=error -j "$jobs"
