@@ -83,6 +83,22 @@ QPair<int, int> counterpartPlace(const QCommandDevice &d)
     return qMakePair(d.refNeedle, d.refLine);
 }
 
+// The record a carried edit keeps of the generated command it stands for:
+// the source's record, naming the places the command rebuilt here names.
+// The source's named the places of the source's guide and clamps, and its
+// "Ripristina" put back a command naming places where nothing of its own
+// stood any more.
+QCommandDevice recordOf(const QCommandDevice &record, const QCommandDevice &rebuilt, bool feeder, int type,
+                        const QProjectGuiSetup &setup)
+{
+    QCommandDevice out(record);
+    for (const QNamedPlaces::Place &p : QNamedPlaces::of(record, feeder, type, &setup))
+        QNamedPlaces::clear(out, p.field);
+    for (const QNamedPlaces::Place &p : QNamedPlaces::of(rebuilt, feeder, type, &setup))
+        QNamedPlaces::set(out, p.field, p.needle, p.line);
+    return out;
+}
+
 // Every place a point or feeder of the set names, with the command that
 // names it. Only named places may change: the walk stays valid.
 void eachNamedPlace(QCommand &set, const QProjectGuiSetup &setup,
@@ -324,8 +340,9 @@ bool QFreePointCarry::carryFamily(bool feeder)
                     note(feeder, t, n, L, d->change, QFreeCarryNote::NotRegenerated);
                     continue;
                 }
-                const QPoint owner = ownerOf(*f.ref(F, t, g, M));
-                f.insert(m_target.movedGenerated, t, g, M, *o);
+                const QCommandDevice *rebuilt = f.ref(F, t, g, M);
+                const QPoint owner = ownerOf(*rebuilt);
+                f.insert(m_target.movedGenerated, t, g, M, recordOf(*o, *rebuilt, feeder, t, m_target.guiSetup));
                 f.clear(F, t, g, M);
                 // The record keeps pointing at the counterpart, in the
                 // fields that held it.
@@ -354,8 +371,9 @@ bool QFreePointCarry::carryFamily(bool feeder)
                     note(feeder, t, n, L, d->change, QFreeCarryNote::NotRegenerated);
                     continue;
                 }
-                const QPoint owner = ownerOf(*f.ref(F, t, g, L2));
-                f.insert(m_target.modifiedGenerated, t, g, L2, *o);
+                const QCommandDevice *rebuilt = f.ref(F, t, g, L2);
+                const QPoint owner = ownerOf(*rebuilt);
+                f.insert(m_target.modifiedGenerated, t, g, L2, recordOf(*o, *rebuilt, feeder, t, m_target.guiSetup));
                 f.clear(F, t, g, L2);
                 f.insert(F, t, g, L2, c);
                 m_moves.append({Member{feeder, t, L, n}, L2, g, -1, -1, owner});

@@ -11,6 +11,7 @@
 
 #include "auxplanes/qfreepointcarry.h"
 #include "auxplanes/qprojectcreatesizefreecmd.h"
+#include "commands/qprojectfreemodemanager.h"
 #include "projectwindow/qprojectchildwindow.h"
 
 #include "qcommand.h"
@@ -508,6 +509,24 @@ void TstFreeModeCarryLinks::changedMembersKeepTheirLinks()
         }
     }
     QVERIFY(freeModeOk(w));
+    // The report's "Ripristina" of the carried change or move puts back the
+    // command generated there, naming its partners where they stand now:
+    // the OK takes the project again.
+    if (member == QLatin1String("guide") || member == QLatin1String("clamp") || member == QLatin1String("feeder")
+        || member == QLatin1String("moved clamp")) {
+        QProjectFreeModeManager *manager = w->freeModeManager();
+        QVERIFY(manager && w->showFreeCmdReport() && manager->m_pDlgReport);
+        QDlgFreeCmdReport *report = manager->m_pDlgReport;
+        QList<int> rows;
+        for (int r = 0; r < report->rowCount(); ++r)
+            if (report->isRestorable(r))
+                rows << r;
+        QCOMPARE(rows.size(), 1);
+        QCOMPARE(report->restoreRows(rows), 1);
+        report->hide();
+        QCOMPARE(testsupport::badLinks(p->refFreeMode()->freeCommands), QStringList());
+        QVERIFY(freeModeOk(w));
+    }
 }
 
 void TstFreeModeCarryLinks::motorPointMovedAcrossAStep_data()
