@@ -21,41 +21,7 @@ namespace {
 constexpr qint64 kJustMadeMs = 1000;
 
 // What lies at a path itself: a link is not followed.
-struct Entry
-{
-    bool exists = false;
-    bool link = false;
-    bool folder = false;
-    bool fifo = false;
-    bool regular = false;
-    qint64 size = 0;
-};
-
-Entry lookAt(const QUnheldLock::Folder &folder, const QString &name)
-{
-    Entry e;
-    if (!folder.isOpen())
-        return e;
-#ifdef Q_OS_UNIX
-    struct stat st;
-    if (::fstatat(folder.fd(), QFile::encodeName(name).constData(), &st, AT_SYMLINK_NOFOLLOW) != 0)
-        return e;
-    e.exists = true;
-    e.link = S_ISLNK(st.st_mode);
-    e.folder = S_ISDIR(st.st_mode);
-    e.fifo = S_ISFIFO(st.st_mode);
-    e.regular = S_ISREG(st.st_mode);
-    e.size = qint64(st.st_size);
-#else
-    const QFileInfo info(folder.filePath(name));
-    e.link = info.isSymLink();
-    e.exists = e.link || info.exists();
-    e.folder = !e.link && info.isDir();
-    e.regular = !e.link && info.isFile();
-    e.size = info.size();
-#endif
-    return e;
-}
+using Entry = QUnheldLock::Folder::Entry;
 
 QString unheldEntryOf(const QString &path)
 {
@@ -71,7 +37,7 @@ QUnheldLock::eKind QUnheldLock::kindOf(const QString &path)
 
 QUnheldLock::eKind QUnheldLock::kindOf(const Folder &folder, const QString &name)
 {
-    const Entry e = lookAt(folder, name);
+    const Entry e = folder.entry(name);
     if (!e.exists)
         return eKindMissing;
     if (e.link)
@@ -86,7 +52,7 @@ QUnheldLock::eFault QUnheldLock::faultOf(const QString &path, qint64 *size)
 
 QUnheldLock::eFault QUnheldLock::faultOf(const Folder &folder, const QString &name, qint64 *size)
 {
-    const Entry e = lookAt(folder, name);
+    const Entry e = folder.entry(name);
     if (size)
         *size = e.size;
     if (!e.exists)
@@ -119,7 +85,7 @@ QUnheldLock::Look QUnheldLock::look(const Folder &folder, const QString &entry)
     const QByteArray name = QFile::encodeName(entry);
     // A look by name first, so that nothing but an ordinary file is opened
     // at all (a device opened may act); the descriptor decides after.
-    const Entry e = lookAt(folder, entry);
+    const Entry e = folder.entry(entry);
     l.exists = e.exists;
     l.size = e.size;
     if (!e.exists)

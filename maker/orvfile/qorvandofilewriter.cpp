@@ -78,15 +78,7 @@ bool isEntryName(const QString &name)
 // ---- acts relative to the opened folder
 
 // What lies at a name of the folder, a link not followed.
-struct Entry
-{
-    bool exists = false;
-    bool link = false;
-    bool folder = false;
-    bool regular = false;
-    qint64 size = 0;
-    QFileDevice::Permissions permissions;
-};
+using Entry = Folder::Entry;
 
 #ifdef Q_OS_UNIX
 QFileDevice::Permissions permissionsOf(mode_t mode)
@@ -144,30 +136,6 @@ QString pathIn(const Folder &folder, const QString &name)
 }
 #endif
 
-Entry entryAt(const Folder &folder, const QString &name)
-{
-    Entry e;
-#ifdef Q_OS_UNIX
-    struct stat st;
-    if (::fstatat(folder.fd(), QFile::encodeName(name).constData(), &st, AT_SYMLINK_NOFOLLOW) != 0)
-        return e;
-    e.exists = true;
-    e.link = S_ISLNK(st.st_mode);
-    e.folder = S_ISDIR(st.st_mode);
-    e.regular = S_ISREG(st.st_mode);
-    e.size = qint64(st.st_size);
-    e.permissions = permissionsOf(st.st_mode);
-#else
-    const QFileInfo info(pathIn(folder, name));
-    e.link = info.isSymLink();
-    e.exists = e.link || info.exists();
-    e.folder = !e.link && info.isDir();
-    e.regular = !e.link && info.isFile();
-    e.size = info.size();
-    e.permissions = info.permissions();
-#endif
-    return e;
-}
 
 // A name that cannot be replaced, with the system's words for why. A link
 // can always be: what it leads to is not touched.
@@ -440,6 +408,34 @@ int QOrvandoFileWriter::Folder::fd() const
     return m_fd ? *m_fd : -1;
 }
 
+QOrvandoFileWriter::Folder::Entry QOrvandoFileWriter::Folder::entry(const QString &name) const
+{
+    Entry e;
+    if (!isOpen())
+        return e;
+#ifdef Q_OS_UNIX
+    struct stat st;
+    if (::fstatat(fd(), QFile::encodeName(name).constData(), &st, AT_SYMLINK_NOFOLLOW) != 0)
+        return e;
+    e.exists = true;
+    e.link = S_ISLNK(st.st_mode);
+    e.folder = S_ISDIR(st.st_mode);
+    e.fifo = S_ISFIFO(st.st_mode);
+    e.regular = S_ISREG(st.st_mode);
+    e.size = qint64(st.st_size);
+    e.permissions = permissionsOf(st.st_mode);
+#else
+    const QFileInfo info(filePath(name));
+    e.link = info.isSymLink();
+    e.exists = e.link || info.exists();
+    e.folder = !e.link && info.isDir();
+    e.regular = !e.link && info.isFile();
+    e.size = info.size();
+    e.permissions = info.permissions();
+#endif
+    return e;
+}
+
 QString QOrvandoFileWriter::Folder::filePath(const QString &name) const
 {
     return QDir(m_path).filePath(name);
@@ -547,7 +543,7 @@ QString QOrvandoFileWriter::writeIn(const Folder &folder, const QString &name, c
         // Taken (or not to be made here): the usual way says which.
         sync = WorkingCopy;
     }
-    const Entry target = entryAt(folder, name);
+    const Entry target = folder.entry(name);
     const QString refused = refusal(folder, name, target);
     if (!refused.isEmpty())
         return fail(failure, Failure::Create, shown, tr("non può essere creato"), refused);
@@ -663,7 +659,7 @@ QString QOrvandoFileWriter::moveInto(const QString &source, const QString &path,
     const QString name = QFileInfo(path).fileName();
     if (!isEntryName(name))
         return failureText(path, tr("non può essere creato"), qt_error_string(EISDIR));
-    const Entry target = entryAt(folder, name);
+    const Entry target = folder.entry(name);
     const QString refused = refusal(folder, name, target);
     if (!refused.isEmpty())
         return failureText(path, tr("non può essere creato"), refused);
@@ -714,7 +710,7 @@ QString QOrvandoFileWriter::linkInto(const QString &existing, const QString &pat
     const QString name = QFileInfo(path).fileName();
     if (!isEntryName(name))
         return failureText(path, tr("non può essere creato"), qt_error_string(EISDIR));
-    const QString refused = refusal(folder, name, entryAt(folder, name));
+    const QString refused = refusal(folder, name, folder.entry(name));
     if (!refused.isEmpty())
         return failureText(path, tr("non può essere creato"), refused);
 #ifdef Q_OS_UNIX

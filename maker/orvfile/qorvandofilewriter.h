@@ -107,6 +107,20 @@ public:
         // open or where the system has none.
         int fd() const;
 
+        // What the entry `name` of this folder is, a link not followed:
+        // looked at through the descriptor, once.
+        struct Entry
+        {
+            bool exists = false;
+            bool link = false;
+            bool folder = false;
+            bool fifo = false;
+            bool regular = false;
+            qint64 size = 0;
+            QFileDevice::Permissions permissions;
+        };
+        Entry entry(const QString &name) const;
+
     private:
         std::shared_ptr<const int> m_fd;
         QString m_path;
