@@ -55,17 +55,20 @@ struct PlaceFamily
     }
 };
 
-// The same device: for points number, kind, mode and variant; for feeders
-// number and kind, whichever way the search goes. And the same command of
-// it: the device alone took, near the place the map gives, the clamp or
-// feeder exit of another guide (of another number) for a moved, changed
-// or deleted one's counterpart or for a partner a carried command names,
-// and the guides then named clamps and feeder exits that were others'.
+// The same device: for points number, kind, mode, variant and side; for
+// feeders number and kind, whichever way the search goes. And the same
+// command of it: the device alone took, near the place the map gives, the
+// clamp or feeder exit of another guide (of another number) for a moved,
+// changed or deleted one's counterpart or for a partner a carried command
+// names, and the guides then named clamps and feeder exits that were
+// others'. The side too: a moved opening clamp took its guide's closing
+// clamp, found first, for its counterpart, and the guide then named the
+// moved opening clamp as its closing one.
 bool sameDevice(const QCommandDevice &a, const QCommandDevice &b, bool feeder)
 {
     if (a.deviceNumber != b.deviceNumber || a.kind != b.kind || a.number != b.number)
         return false;
-    return feeder || (a.mode == b.mode && a.variant == b.variant);
+    return feeder || (a.mode == b.mode && a.variant == b.variant && a.side == b.side);
 }
 
 // The guide a clamp's, feeder's or motor point's master names (-1 none).

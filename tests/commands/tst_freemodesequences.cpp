@@ -103,6 +103,12 @@ void TstFreeModeSequences::sequenceKeepsTheRules_data()
     // the moved one.
     row("a clamp moved onto another guide's clamp",
         "425fd37e29e96bd34e07567e3bc337ca91a7be8ab6612d5d95fa697ae32269e00e1bc1e9d115fd86f5cfe761");
+    // Found by the fuzz target: a guide's opening clamp moved two turns up,
+    // then a new size; the carry took the guide's regenerated closing clamp
+    // for the moved one's counterpart, and the guide named the moved opening
+    // clamp as its closing one.
+    row("an opening clamp moved two turns, a new size",
+        "425fd37e29e96bd34e07567e3bc337ca91a7be8ab6612d5d95fa697ae369e00e221bc1e9d115fd86f5cfe761");
     // Found by the fuzz target: after ranks deleted, a feeder exit moved a
     // turn onto the place of another guide's feeder exit, which it replaced.
     row("a feeder exit moved onto another guide's",
