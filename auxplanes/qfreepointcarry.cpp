@@ -165,6 +165,7 @@ bool QFreePointCarry::run()
         m_moves.clear();
     }
     followMoves();
+    dropDevicesOfReplacedGuides();
     m_deletedAt.clear();
     carried = carryDeleted(false) || carried;
     carried = carryDeleted(true) || carried;
@@ -638,6 +639,44 @@ void QFreePointCarry::followMoves()
                 QNamedPlaces::set(d, p.field, it->needle, it->line);
     };
     eachNamedPlace(m_target.freeCommands, m_target.guiSetup, follow);
+}
+
+// A guide the user put where the drawing starts a generated one (an
+// imported guide in place of the generated guide of its line) stands there
+// alone: the build lays neither a guide nor its clamps and exit where the
+// user's guide stands. Regenerated at ranks inserted or deleted, that
+// generated guide came back with its clamps and exit, and the user's guide
+// replaced it alone: they named as their master a guide that did not name
+// them, and free mode's OK refused the project. They go, as the build
+// leaves them out; what the user's guide names stays.
+void QFreePointCarry::dropDevicesOfReplacedGuides()
+{
+    QSet<QPair<int, int>> guides;
+    for (const Move &m : std::as_const(m_moves))
+        if (!m.from.feeder && m.from.type == kGuideType)
+            guides.insert(qMakePair(m.needle, m.line));
+    if (guides.isEmpty())
+        return;
+    QCommand &F = m_target.freeCommands;
+    QList<Member> orphans;
+    for (bool feeder : {false, true}) {
+        const PlaceFamily f{feeder};
+        for (int t : feeder ? f.ids(F) : QList<int>{kClampType}) {
+            const QCommand::PlaceMap *places = f.places(F, t);
+            if (!places)
+                continue;
+            for (const auto &place : *places) {
+                const QCommandDevice *x = place.second.get();
+                if (!x || x->userFlag != 0 || !guides.contains(qMakePair(x->masterNeedle, x->masterLine)))
+                    continue;
+                const QPoint at(place.first.second, place.first.first);
+                if (!QNamedPlaces::namedBack(F, *x, feeder, t, at, &m_target.guiSetup))
+                    orphans.append(Member{feeder, t, at.y(), at.x()});
+            }
+        }
+    }
+    for (const Member &o : orphans)
+        PlaceFamily{o.feeder}.clear(F, o.type, o.needle, o.line);
 }
 
 bool QFreePointCarry::carryDeleted(bool feeder)

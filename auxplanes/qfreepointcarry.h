@@ -84,6 +84,7 @@ private:
     // What named the regenerated counterpart of a moved command names the
     // moved command.
     void followMoves();
+    void dropDevicesOfReplacedGuides();
     void dropGroupsOnDeletedRanks();
     const QFreeLinkGroups &freeGroups();
     void note(bool feeder, int type, int needle, int line, int change, int reason);

@@ -216,6 +216,11 @@ void TstFreeModeSequences::sequenceKeepsTheRules_data()
     row("a number's last guides deleted, another project's steps imported, answered No",
         "d9 02 0057 01  d9 02 0051 01  d9 02 0016 01  d9 02 0014 01  e1 01 04 00 01  08  0c");
     row("faults held at the entry: a step imported over them", "e2 01  05 00 00 00 00  08  0c");
+    // Found by the fuzz target: ranks deleted, steps imported where the
+    // drawing starts a generated guide (the imported guide stands there
+    // alone), then ranks deleted again: the generated guide came back with
+    // its clamps and exit, and the imported guide took its place alone.
+    row("steps imported over a generated guide's place, ranks deleted", "7f9b7ceb 94f2bf94e9 3e000000");
 }
 
 void TstFreeModeSequences::sequenceKeepsTheRules()
