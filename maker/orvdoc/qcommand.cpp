@@ -405,6 +405,8 @@ bool readPlaceFamily(QOrvDocReader &r, PlaceFamily &f)
         const quint32 n = r.count(8 + kDeviceMinBytes, kMaxCommandEntries);
         PlaceMap &places = f[type];
         for (quint32 j = 0; j < n && r.ok(); ++j) {
+            // The key and the command's fixed part at once.
+            r.ahead(8 + QCommandDevice::writtenSizeWithoutOptions());
             const int line = r.i32();
             const int needle = r.i32();
             auto d = std::make_unique<QCommandDevice>();

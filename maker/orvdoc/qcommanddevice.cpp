@@ -83,13 +83,38 @@ void QCommandDevice::write(QOrvDocWriter &w) const
 
 bool QCommandDevice::read(QOrvDocReader &r)
 {
-    for (IntField f : kIntFields)
-        this->*f = r.i32();
+    // The fixed part and the options' count brought in at once.
+    r.ahead(writtenSizeWithoutOptions());
+    // Each run of ints decoded from one piece where the record holds it
+    // whole (a project holds many thousands of commands); a record that
+    // ends within a run is read a field at a time, and fails where it ends.
+    constexpr qsizetype intBytes = qsizetype(sizeof kIntFields / sizeof kIntFields[0] * 4);
+    if (r.left() >= intBytes) {
+        const uchar *p = r.run(intBytes);
+        for (IntField f : kIntFields) {
+            // Zero once the reader failed, as its reads give.
+            this->*f = p ? qFromLittleEndian<qint32>(p) : 0;
+            p = p ? p + 4 : nullptr;
+        }
+    } else {
+        for (IntField f : kIntFields)
+            this->*f = r.i32();
+    }
     for (BoolField f : kBoolFields)
         this->*f = r.boolean();
-    for (Place &p : m_sub) {
-        p.needle = r.i32();
-        p.line = r.i32();
+    constexpr qsizetype subBytes = qsizetype(SubCount * 8);
+    if (r.left() >= subBytes) {
+        const uchar *p = r.run(subBytes);
+        for (Place &s : m_sub) {
+            s.needle = p ? qFromLittleEndian<qint32>(p) : 0;
+            s.line = p ? qFromLittleEndian<qint32>(p + 4) : 0;
+            p = p ? p + 8 : nullptr;
+        }
+    } else {
+        for (Place &s : m_sub) {
+            s.needle = r.i32();
+            s.line = r.i32();
+        }
     }
     m_options = r.intMap<int>(kMaxOptions);
     return r.ok();

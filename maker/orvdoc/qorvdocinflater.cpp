@@ -2,11 +2,17 @@
 
 #include <QtEndian>
 
+#include <cstring>
+
 #include <isa-l/igzip_lib.h>
 
 namespace {
 // Compressed bytes read from an input at a time.
 constexpr qint64 kInputPiece = qint64(1) << 20;
+// Bytes inflated ahead for small reads: a damaged stream is found at most
+// this far past the read, and a body never read whole (a record that ends
+// early in a block of zeros) costs next to nothing more.
+constexpr qint64 kAhead = qint64(32) << 10;
 } // namespace
 
 QOrvDocInflater::QOrvDocInflater(const char *packed, qsizetype packedSize, quint32 unpacked)
@@ -61,16 +67,11 @@ bool QOrvDocInflater::refill()
     return true;
 }
 
-bool QOrvDocInflater::next(void *to, qint64 n)
+bool QOrvDocInflater::inflate(uint8_t *out, qint64 n)
 {
-    if (!m_ok || n < 0 || n > m_left) {
-        m_ok = false;
-        return false;
-    }
-    auto *out = static_cast<uint8_t *>(to);
     while (n > 0) {
         if (!refill())
-            return m_ok = false;
+            return false;
         const uint32_t ask = uint32_t(qMin<qint64>(n, 1 << 30));
         m_state->next_out = out;
         m_state->avail_out = ask;
@@ -79,13 +80,61 @@ bool QOrvDocInflater::next(void *to, qint64 n)
         const uint32_t given = ask - m_state->avail_out;
         if (r != ISAL_DECOMP_OK || (given == 0 && (m_state->avail_in == inBefore || m_state->block_state == ISAL_BLOCK_FINISH))) {
             // Damaged, or ended (or stuck) before the bytes asked for.
-            m_ok = false;
             return false;
         }
         out += given;
         n -= given;
-        m_left -= given;
     }
+    return true;
+}
+
+bool QOrvDocInflater::inflateAhead()
+{
+    // Never past the stated size: finish() then finds a longer stream as
+    // before. A damaged stream fails the read that wanted this piece, at
+    // most kAhead bytes before the damage.
+    const qsizetype piece = qsizetype(qMin<qint64>(m_left, kAhead));
+    if (m_ahead.size() < piece)
+        m_ahead.resize(piece);
+    m_aheadAt = 0;
+    m_aheadEnd = 0;
+    if (!inflate(reinterpret_cast<uint8_t *>(m_ahead.data()), piece))
+        return false;
+    m_aheadEnd = piece;
+    return true;
+}
+
+bool QOrvDocInflater::next(void *to, qint64 n)
+{
+    if (!m_ok || n < 0 || n > m_left) {
+        m_ok = false;
+        return false;
+    }
+    auto *out = static_cast<uint8_t *>(to);
+    // What was inflated ahead comes first.
+    const qint64 ahead = m_aheadEnd - m_aheadAt;
+    const qint64 first = qMin(n, ahead);
+    if (first > 0) {
+        std::memcpy(out, m_ahead.constData() + m_aheadAt, size_t(first));
+        m_aheadAt += qsizetype(first);
+        out += first;
+        n -= first;
+        m_left -= first;
+    }
+    if (n == 0)
+        return true;
+    // A large read goes straight where it is wanted; a small one comes from
+    // the next piece.
+    if (n >= kAhead) {
+        if (!inflate(out, n))
+            return m_ok = false;
+    } else {
+        if (!inflateAhead())
+            return m_ok = false;
+        std::memcpy(out, m_ahead.constData(), size_t(n));
+        m_aheadAt = qsizetype(n);
+    }
+    m_left -= n;
     return true;
 }
 

@@ -9,12 +9,19 @@
 // ISA-L's inflate, about twice as fast as zlib's on these bodies (bench
 // /opening); it reads the zlib header and checks the Adler-32 at the end.
 // The stream must give exactly the size it states.
+//
+// A record's reader asks for its values a few bytes at a time: such small
+// reads are served from a piece inflated ahead (kAhead bytes at most, never
+// past the stated size), so that each costs a copy rather than a call into
+// the inflater, which for a few bytes cost far more than the bytes. A large
+// read drains that piece and inflates the rest straight where it goes.
 
 #include "orvdocglobal.h"
 
 #include <QByteArray>
 #include <QtGlobal>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 
@@ -52,12 +59,22 @@ private:
     // when they cannot be read.
     bool refill();
 
+    // Inflates exactly n bytes into to (false: damaged, or ended before).
+    bool inflate(uint8_t *to, qint64 n);
+    // Inflates the next piece ahead into m_ahead.
+    bool inflateAhead();
+
     std::unique_ptr<inflate_state> m_state;
     Input m_input;
     QByteArray m_buffer;
     // Compressed bytes input has still to give.
     qint64 m_packedLeft = 0;
     qint64 m_left = 0;
+    // Bytes inflated ahead, not yet given: [m_aheadAt, m_aheadEnd) of
+    // m_ahead. They count in m_left.
+    QByteArray m_ahead;
+    qsizetype m_aheadAt = 0;
+    qsizetype m_aheadEnd = 0;
     bool m_ok = false;
     bool m_empty = false;
 };

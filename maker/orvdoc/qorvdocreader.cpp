@@ -314,6 +314,15 @@ const uchar *QOrvDocReader::take(qsizetype n)
     return p;
 }
 
+void QOrvDocReader::ahead(qsizetype n)
+{
+    if (!m_ok || n <= 0)
+        return;
+    const qsizetype end = m_pos + qMin(n, m_size - m_pos);
+    if (end > m_filled)
+        bringIn(end);
+}
+
 template <typename C>
 bool QOrvDocReader::takeAside(qsizetype n, C &out)
 {

@@ -187,6 +187,20 @@ public:
     QString string(quint32 maxBytes = 1u << 20);
     QByteArray bytes(quint32 maxBytes);
     QByteArray raw(qsizetype n);
+    // Brings the next n bytes in from the source at once (those this reader
+    // holds, when fewer), for a record of many small fields: each read
+    // otherwise asks the source for its own few bytes, and a command's
+    // fields asked for one by one were most of the time a project file's
+    // reading took under the sanitizers. The reads
+    // fail where they would have; only a source that cannot bring the bytes
+    // fails the reader here (CauseSource), a few fields early.
+    void ahead(qsizetype n);
+    // The next n bytes at once, for a run of fixed-size fields the caller
+    // decodes itself (little-endian, as QOrvDocWriter::raw wrote them): one
+    // look-up for the run instead of one a field. Null when they cannot be
+    // read, the reader failed as a read of n bytes fails; a caller that
+    // must fail where a field would use it only when left() holds them.
+    const uchar *run(qsizetype n) { return take(n); }
     // A u32 element count whose elements need at least minElemBytes each and
     // that is at most maxCount.
     quint32 count(quint32 minElemBytes, quint32 maxCount = 0x7fffffff);

@@ -1904,9 +1904,17 @@ bool FreeModeSequence::step(Bytes &in)
 
     if (!m_w->isFreeModeActive())
         return fail(QStringLiteral("free-command mode is not active after the operation"));
-    // The committed data changed: the file read back holds them.
-    if (!lineMap && !(FreeState::ofCommitted(*project()->refFreeMode()).commands == committed0.commands
-                      && sameState(FreeState::ofCommitted(*project()->refFreeMode()), committed0).isEmpty())) {
+    // The committed data changed: the file read back holds them. Most
+    // operations leave them as they were, which is asked first without
+    // copying them: two copies of the committed sets for each operation
+    // cost more than the comparison.
+    const QProjectFreeMode &committed1 = *project()->refFreeMode();
+    const bool committedAsBefore = committed1.freeCommands == committed0.commands
+        && committed1.movedGenerated == committed0.moved && committed1.deletedGenerated == committed0.deleted
+        && committed1.modifiedGenerated == committed0.modified && committed1.guiSetup == committed0.setup;
+    if (!lineMap && !committedAsBefore
+        && !(FreeState::ofCommitted(committed1).commands == committed0.commands
+             && sameState(FreeState::ofCommitted(committed1), committed0).isEmpty())) {
         if (m_pace == EveryOperation) {
             if (!savedAndReadBack())
                 return false;
