@@ -27,6 +27,72 @@ function(orvando_moc target)
     target_include_directories(${target} PRIVATE ${dir})
 endfunction()
 
+# orvando_test_own_level(<target>)
+# The sanitizer trees optimise the code under test (see the top
+# CMakeLists.txt), not the tests' own sources: every check is kept either way.
+function(orvando_test_own_level target)
+    if(ORVANDO_SANITIZE OR ORVANDO_FUZZ OR ORVANDO_TSAN)
+        target_compile_options(${target} PRIVATE $<$<CONFIG:Debug>:-O0>)
+    endif()
+endfunction()
+
+# orvando_add_qt_pch(<name> [OWN_LEVEL])
+# A target that only precompiles Qt's Core, Gui and Widgets modules for the
+# test or fuzz sources of the folder it is made in and those below: one per
+# tree and level, built once and shared (REUSE_FROM) by every program there.
+# clang refuses a precompiled header whose level, sanitizers or value of a
+# macro differ from the command line's, and takes the macros it was built
+# without as defined after it. So this one is built with Qt's include paths,
+# options and definitions but for the modules' QT_<module>_LIB names, which
+# no header of those modules reads: those, QtTest's QT_TESTCASE_BUILDDIR and
+# QT_TESTCASE_SOURCEDIR (the test's folder) and a program's own definitions
+# (a fixture's path) stay on each program's command line, and QtTest, which
+# reads them, is not precompiled but read after the header, as without it.
+# (gcc checks a header against each macro it reads, and on a difference
+# reads the text instead.) The whole modules, not a short list: the header
+# takes longer to build, but a test source compiles faster against it.
+# OWN_LEVEL: for the tests' own sources (orvando_test_own_level).
+function(orvando_add_qt_pch name)
+    cmake_parse_arguments(P "OWN_LEVEL" "" "" ${ARGN})
+    if(NOT ORVANDO_PCH)
+        return()
+    endif()
+    set(source ${CMAKE_CURRENT_BINARY_DIR}/${name}.cpp)
+    file(CONFIGURE OUTPUT ${source} CONTENT "// Precompiled Qt headers, nothing else.\n")
+    add_library(${name} STATIC EXCLUDE_FROM_ALL ${source})
+    set_target_properties(${name} PROPERTIES AUTOMOC OFF AUTOUIC OFF UNITY_BUILD OFF)
+    # Evaluated through Qt6::Widgets' links: Core's and Gui's come with them.
+    set(qt Qt6::Widgets)
+    target_include_directories(${name} SYSTEM PRIVATE $<TARGET_PROPERTY:${qt},INTERFACE_INCLUDE_DIRECTORIES>)
+    target_compile_options(${name} PRIVATE $<TARGET_PROPERTY:${qt},INTERFACE_COMPILE_OPTIONS>)
+    target_compile_definitions(${name} PRIVATE
+        $<FILTER:$<TARGET_PROPERTY:${qt},INTERFACE_COMPILE_DEFINITIONS>,EXCLUDE,^QT_[A-Z]+_LIB$>)
+    if(P_OWN_LEVEL)
+        orvando_test_own_level(${name})
+    endif()
+    target_precompile_headers(${name} PRIVATE <QtCore/QtCore> <QtGui/QtGui> <QtWidgets/QtWidgets>)
+    if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+        # As in orvando_precompile_qt: lets ccache cache what is compiled against it.
+        target_compile_options(${name} PRIVATE "SHELL:-Xclang -fno-pch-timestamp")
+    endif()
+endfunction()
+
+# orvando_reuse_test_pch(<target> [OWN_LEVEL])
+# A target under tests/ takes the Qt headers precompiled there
+# (tests/CMakeLists.txt): OWN_LEVEL for the tests' own sources, else at the
+# tree's level (the shared helpers, the helper programs).
+function(orvando_reuse_test_pch target)
+    cmake_parse_arguments(R "OWN_LEVEL" "" "" ${ARGN})
+    if(R_OWN_LEVEL OR NOT TARGET orvando_test_tree_pch)
+        set(donor orvando_test_pch)
+    else()
+        set(donor orvando_test_tree_pch)
+    endif()
+    if(TARGET ${donor})
+        target_precompile_headers(${target} REUSE_FROM ${donor})
+    endif()
+endfunction()
+
 # orvando_add_test(<name> SOURCES <files...> LIBS <targets...> [LABELS <labels...>] [SLOW])
 # One QtTest executable, registered with CTest. The program itself runs
 # headless and makes a throw-away home of its own for each run
@@ -42,11 +108,8 @@ function(orvando_add_test name)
     add_executable(${name} ${T_SOURCES})
     orvando_moc(${name} ${T_SOURCES})
     target_link_libraries(${name} PRIVATE OrvandoTestHome Qt6::Test ${T_LIBS})
-    # The sanitizer trees optimise the code under test (see the top
-    # CMakeLists.txt), not the test's own sources: every check is kept either way.
-    if(ORVANDO_SANITIZE OR ORVANDO_FUZZ OR ORVANDO_TSAN)
-        target_compile_options(${name} PRIVATE $<$<CONFIG:Debug>:-O0>)
-    endif()
+    orvando_test_own_level(${name})
+    orvando_reuse_test_pch(${name} OWN_LEVEL)
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
     if(ORVANDO_SKIP_ASAN_TESTS AND "asan" IN_LIST T_LABELS)
         set_target_properties(${name} PROPERTIES EXCLUDE_FROM_ALL ON)
@@ -88,9 +151,8 @@ function(orvando_add_test_library name)
     orvando_moc(${name} ${L_SOURCES})
     target_link_libraries(${name} PUBLIC Qt6::Test ${L_LIBS})
     target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
-    if(ORVANDO_SANITIZE OR ORVANDO_FUZZ OR ORVANDO_TSAN)
-        target_compile_options(${name} PRIVATE $<$<CONFIG:Debug>:-O0>)
-    endif()
+    orvando_test_own_level(${name})
+    orvando_reuse_test_pch(${name} OWN_LEVEL)
 endfunction()
 
 # orvando_add_fuzzer(<name> SOURCES <files...> LIBS <targets...>)
@@ -100,6 +162,9 @@ function(orvando_add_fuzzer name)
     orvando_moc(${name} ${F_SOURCES})
     target_link_libraries(${name} PRIVATE ${F_LIBS})
     target_link_options(${name} PRIVATE -fsanitize=fuzzer)
+    if(TARGET orvando_fuzz_pch)
+        target_precompile_headers(${name} REUSE_FROM orvando_fuzz_pch)
+    endif()
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/fuzz)
     add_dependencies(orvando_asan ${name})
 endfunction()
