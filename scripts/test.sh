@@ -11,6 +11,10 @@ scripts/setup.sh clang libclang-rt-14-dev llvm
 . scripts/ccache-env.sh
 # ORVANDO_JOBS: parallel jobs for builds and tests (default: every core).
 jobs=${ORVANDO_JOBS:-$(nproc)}
+# Tests run one more at a time than there are jobs: many wait on a window's
+# events or another process part of their time, and the cores stood idle
+# for an eighth of the test phases with one test a job.
+test_jobs=$((jobs + 1))
 fuzz_seconds=${ORVANDO_FUZZ_SECONDS:-10}
 
 echo "== Build and test"
@@ -21,7 +25,7 @@ cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release "-DCMAKE_CXX_FLAGS_RELEA
     -DORVANDO_TESTS=ON -DORVANDO_SKIP_ASAN_TESTS=ON \
     "${ORVANDO_LAUNCHER[@]}"
 cmake --build build -j "$jobs"
-ctest --test-dir build --output-on-failure --no-tests=error -j "$jobs"
+ctest --test-dir build --output-on-failure --no-tests=error -j "$test_jobs"
 echo "-- CPU time so far (this shell, then its children: user, system):"
 times
 
@@ -33,7 +37,7 @@ cmake --build build-asan -j "$jobs" --target orvando_asan
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export LSAN_OPTIONS=suppressions=$PWD/scripts/lsan.supp:print_suppressions=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-ctest --test-dir build-asan --output-on-failure -j "$jobs" -L asan --no-tests=error
+ctest --test-dir build-asan --output-on-failure -j "$test_jobs" -L asan --no-tests=error
 # A fixed seed, so a finding shows again in the next run; on a finding the
 # log and every input that caused one are printed (base64), since CI's folder
 # is thrown away.
@@ -103,7 +107,7 @@ echo "== ThreadSanitizer build: tests labelled tsan"
 CC=clang CXX=clang++ cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DORVANDO_TSAN=ON -DORVANDO_TESTS=ON \
     "${ORVANDO_LAUNCHER[@]}"
 cmake --build build-tsan -j "$jobs" --target orvando_tsan
-TSAN_OPTIONS=suppressions=$PWD/scripts/tsan.supp ctest --test-dir build-tsan --output-on-failure -j "$jobs" -L tsan \
+TSAN_OPTIONS=suppressions=$PWD/scripts/tsan.supp ctest --test-dir build-tsan --output-on-failure -j "$test_jobs" -L tsan \
     --no-tests=error
 echo "-- CPU time in all (this shell, then its children: user, system):"
 times
