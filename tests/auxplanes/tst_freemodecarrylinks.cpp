@@ -509,11 +509,10 @@ void TstFreeModeCarryLinks::changedMembersKeepTheirLinks()
         }
     }
     QVERIFY(freeModeOk(w));
-    // The report's "Ripristina" of the carried change or move puts back the
-    // command generated there, naming its partners where they stand now:
-    // the OK takes the project again.
-    if (member == QLatin1String("guide") || member == QLatin1String("clamp") || member == QLatin1String("feeder")
-        || member == QLatin1String("moved clamp")) {
+    // The report's "Ripristina" of the carried change, move or deletion puts
+    // back the command generated there, naming its partners where they stand
+    // now: the OK takes the project again.
+    if (member != QLatin1String("motor") && !laid) {
         QProjectFreeModeManager *manager = w->freeModeManager();
         QVERIFY(manager && w->showFreeCmdReport() && manager->m_pDlgReport);
         QDlgFreeCmdReport *report = manager->m_pDlgReport;
