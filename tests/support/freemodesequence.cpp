@@ -531,7 +531,9 @@ bool FreeModeSequence::prepareFixture()
 // sequence's new window is handed a copy of what that read gave, for the
 // copy the sequence opens (the same bytes). The window, its views and all
 // it builds from the project are still made afresh for each sequence, and
-// sameStart() holds each sequence's start to the first one's.
+// sameStart() holds each sequence's start to the first one's. Since the
+// reader got faster it saves a tenth of the empty sequence only, and
+// nothing that shows on the corpus (freemodeops_bench).
 bool FreeModeSequence::keepFixture(const QString &fixture)
 {
     if (m_opening != FixtureReadOnce)
