@@ -4,7 +4,6 @@
 #include "support/demomachine.h"
 #include "support/freemodestate.h"
 #include "support/keptsettings.h"
-#include "support/projectsreadonce.h"
 
 #include "auxplanes/qprojectcreatesizefreecmd.h"
 #include "commands/qprojectfreemodemanager.h"
@@ -447,8 +446,8 @@ struct FreeModeSequence::Start
 };
 
 
-FreeModeSequence::FreeModeSequence(Pace pace, Opening opening)
-    : m_pace(pace), m_opening(opening)
+FreeModeSequence::FreeModeSequence(Pace pace)
+    : m_pace(pace)
 {
     m_dir.reset(new QTemporaryDir);
     if (!m_dir->isValid()) {
@@ -465,8 +464,6 @@ FreeModeSequence::FreeModeSequence(Pace pace, Opening opening)
         m_error = QStringLiteral("the other project's steps could not be exported");
     if (m_error.isEmpty() && !prepareFaultFixture() && m_error.isEmpty())
         m_error = QStringLiteral("the fixture with faults could not be made");
-    if (m_error.isEmpty() && !keepFixture(m_faultFixture) && m_error.isEmpty())
-        m_error = QStringLiteral("the fixture with faults could not be kept");
     m_settings.reset(new KeptSettings);
 }
 
@@ -522,28 +519,6 @@ bool FreeModeSequence::prepareFixture()
         return false;
     m_pMain.reset();
     m_w = nullptr;
-    return keepFixture(m_fixture);
-}
-
-// Reading the fixture's file was most of a short sequence's time under the
-// sanitizers (its commands a field at a time through the inflater, every
-// comparison traced for the fuzzer): the file is read once, and each
-// sequence's new window is handed a copy of what that read gave, for the
-// copy the sequence opens (the same bytes). The window, its views and all
-// it builds from the project are still made afresh for each sequence, and
-// sameStart() holds each sequence's start to the first one's. Since the
-// reader got faster it saves a tenth of the empty sequence only, and
-// nothing that shows on the corpus (freemodeops_bench).
-bool FreeModeSequence::keepFixture(const QString &fixture)
-{
-    if (m_opening != FixtureReadOnce)
-        return true;
-    if (!m_reads)
-        m_reads.reset(new ProjectsReadOnce);
-    if (!m_reads->keep(fixture)) {
-        m_error = QStringLiteral("the fixture %1 cannot be read").arg(fixture);
-        return false;
-    }
     return true;
 }
 

@@ -46,7 +46,6 @@ class QTemporaryDir;
 namespace testsupport {
 
 class KeptSettings;
-class ProjectsReadOnce;
 struct FreeState;
 
 // The six fields of the yarn-guide insert editor as it read them: number,
@@ -65,13 +64,7 @@ public:
     // table, which keeps its time).
     enum Pace { EveryOperation, SequenceEnd };
 
-    // How each sequence gets its fresh copy of the project: the fixture's
-    // file read once and its project handed to each sequence's new window
-    // (ProjectsReadOnce), or read from the file for each sequence (the
-    // reference the benchmark measures the first against).
-    enum Opening { FixtureReadOnce, FixtureReadEachTime };
-
-    explicit FreeModeSequence(Pace pace = EveryOperation, Opening opening = FixtureReadOnce);
+    explicit FreeModeSequence(Pace pace = EveryOperation);
     ~FreeModeSequence();
 
     // Plays the operations `bytes` choose on a fresh copy of the project.
@@ -97,8 +90,6 @@ private:
     // The fixture whose committed free-mode data hold faults the entry
     // lets in (m_faultFixture).
     bool prepareFaultFixture();
-    // The fixture file `fixture` kept for the sequences that start on it.
-    bool keepFixture(const QString &fixture);
     // A fresh copy of `fixture` in a new window, free-command mode entered
     // and confirmed: every sequence starts from the same state.
     bool open(const QString &fixture);
@@ -170,8 +161,6 @@ private:
     bool stepsApart(const Before &b, const QList<QPair<int, QPair<int, int>>> &named);
 
     Pace m_pace = EveryOperation;
-    Opening m_opening = FixtureReadOnce;
-    std::unique_ptr<ProjectsReadOnce> m_reads;
     // The state each fixture's sequences start from, as the first found it.
     QHash<QString, std::shared_ptr<Start>> m_starts;
     // The program's settings when the fixtures were made: put back for each
