@@ -267,7 +267,10 @@ bool readJson(const QString &path, const char *format, QJsonObject *root, QStrin
         return r.fail(shown, QMachineDescription::tr("il file non può essere letto"));
     if (f.size() > kMaxFileSize)
         return r.fail(shown, QMachineDescription::tr("file troppo grande"));
-    const QByteArray data = f.read(kMaxFileSize + 1);
+    // A buffer of the file's size, not of the limit: a description is a few
+    // kB, and each project opened reads two. A file that grew since reads as
+    // cut short, which the parser refuses.
+    const QByteArray data = f.read(f.size() + 1);
     if (data.size() > kMaxFileSize)
         return r.fail(shown, QMachineDescription::tr("file troppo grande"));
     QJsonParseError pe;

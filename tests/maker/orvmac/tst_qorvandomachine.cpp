@@ -48,6 +48,16 @@ void writeRaw(const QString &path, const QByteArray &data)
     f.write(data);
 }
 
+// The largest description or configurations file the machine reads.
+const int kDescriptionLimit = 4 * 1024 * 1024;
+
+// `json` with trailing spaces up to `size` bytes: the same JSON.
+QByteArray padded(QByteArray json, int size)
+{
+    json.append(QByteArray(size - json.size(), ' '));
+    return json;
+}
+
 // Edits a member inside the JSON: o[key] in the first configuration / device / plane.
 QJsonObject editArrayItem(QJsonObject root, const char *array, int index, const std::function<void(QJsonObject &)> &edit)
 {
@@ -94,6 +104,7 @@ private slots:
     void installRefusesUnsafeTargets();
     void brokenDescriptions_data();
     void brokenDescriptions();
+    void descriptionAtTheSizeLimitLoads();
     void machineInfoStream();
     void machineInfoCorruptStreams_data();
     void machineInfoCorruptStreams();
@@ -502,6 +513,8 @@ void TstQOrvandoMachine::brokenDescriptions_data()
          "fuera del intervalo 1..9999"},
         {"description is a folder", "machine.json: il file non può essere letto",
          "machine.json: no se puede leer el archivo"},
+        {"description one byte past the size limit", "machine.json: file troppo grande",
+         "machine.json: archivo demasiado grande"},
 #ifdef Q_OS_UNIX
         {"description is a pipe", "machine.json: il file non può essere letto",
          "machine.json: no se puede leer el archivo"},
@@ -636,8 +649,9 @@ void TstQOrvandoMachine::brokenDescriptions()
         QFile::remove(macPath);
         QDir().mkpath(macPath);
         break;
+    case 40: writeRaw(macPath, padded(QJsonDocument(mac).toJson(), kDescriptionLimit + 1)); break;
 #ifdef Q_OS_UNIX
-    case 40:
+    case 41:
         QFile::remove(macPath);
         QCOMPARE(::mkfifo(QFile::encodeName(macPath).constData(), 0600), 0);
         break;
@@ -678,6 +692,24 @@ void TstQOrvandoMachine::brokenDescriptions()
     QVERIFY(!loaded);
     QVERIFY2(es.lastError().contains(porque), qPrintable(es.lastError()));
     QVERIFY2(es.lastError() != italian, qPrintable(italian));
+}
+
+// The other side of "description one byte past the size limit".
+void TstQOrvandoMachine::descriptionAtTheSizeLimitLoads()
+{
+    const QString M = freshCopy();
+    const QString macPath = M + QOrvandoCom::machineDataFolder() + QOrvandoCom::machineDescriptionFile();
+    QFile f(macPath);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QByteArray text = f.readAll();
+    f.close();
+    writeRaw(macPath, padded(text, kDescriptionLimit));
+    QCOMPARE(QFileInfo(macPath).size(), qint64(kDescriptionLimit));
+    QOrvandoMachine m;
+    m.setMachinePath(M);
+    QVERIFY2(m.verifyMachineFiles(), qPrintable(m.lastError()));
+    QVERIFY2(m.loadMachine(), qPrintable(m.lastError()));
+    QVERIFY(m.refMacCommand()->countDeviceInfo() > 0);
 }
 
 void TstQOrvandoMachine::machineInfoStream()
