@@ -165,6 +165,7 @@ bool QFreePointCarry::run()
         m_moves.clear();
     }
     followMoves();
+    nameBackFollowingGuides();
     dropDevicesOfReplacedGuides();
     m_deletedAt.clear();
     carried = carryDeleted(false) || carried;
@@ -639,6 +640,34 @@ void QFreePointCarry::followMoves()
                 QNamedPlaces::set(d, p.field, it->needle, it->line);
     };
     eachNamedPlace(m_target.freeCommands, m_target.guiSetup, follow);
+}
+
+// A generated feeder exit (or clamp) the user moved, whose guide an import
+// then replaced, names no guide; the carry finds its counterpart among the
+// regenerated commands, and the guide regenerated there follows it
+// (followMoves). It named that guide's exit, which did not name it back,
+// and free mode's OK refused the project. The moved command stands for the
+// regenerated one: it names its guide as that one did.
+void QFreePointCarry::nameBackFollowingGuides()
+{
+    QCommand &F = m_target.freeCommands;
+    for (const Move &m : std::as_const(m_moves)) {
+        const QPoint owner = m.counterpartOwner;
+        if (owner.x() < 0 || owner.y() < 0)
+            continue;
+        QCommandDevice *d = PlaceFamily{m.from.feeder}.ref(F, m.from.type, m.needle, m.line);
+        const QCommandDevice *guide = F.refCommandPoint(kGuideType, owner.x(), owner.y());
+        if (!d || !guide || (d->masterNeedle >= 0 && d->masterLine >= 0))
+            continue;
+        for (const QNamedPlaces::Place &p : QNamedPlaces::of(*guide, false, kGuideType, &m_target.guiSetup)) {
+            const bool sameKind = p.feeder == m.from.feeder
+                && (p.type == m.from.type || (p.feeder && p.type == QNamedPlaces::AnyFeeder));
+            if (sameKind && QNamedPlaces::isOwned(p.field) && p.needle == m.needle && p.line == m.line) {
+                QNamedPlaces::set(*d, QNamedPlaces::Master, owner.x(), owner.y());
+                break;
+            }
+        }
+    }
 }
 
 // A guide the user put where the drawing starts a generated one (an

@@ -84,6 +84,9 @@ private:
     // What named the regenerated counterpart of a moved command names the
     // moved command.
     void followMoves();
+    // A moved or changed clamp or feeder exit that named no guide, now
+    // named by the guide that followed it, names that guide back.
+    void nameBackFollowingGuides();
     void dropDevicesOfReplacedGuides();
     void dropGroupsOnDeletedRanks();
     const QFreeLinkGroups &freeGroups();

@@ -221,6 +221,12 @@ void TstFreeModeSequences::sequenceKeepsTheRules_data()
     // alone), then ranks deleted again: the generated guide came back with
     // its clamps and exit, and the imported guide took its place alone.
     row("steps imported over a generated guide's place, ranks deleted", "7f9b7ceb 94f2bf94e9 3e000000");
+    // Found by the fuzz target on a smaller drawing: a guide's generated
+    // feeder exit moved a step down, the guide's step imported over (the
+    // exit then names no guide), ranks inserted: the regenerated guide
+    // followed the moved exit, which did not name it back.
+    row("a generated feeder exit moved a step down, its guide's step imported over, ranks inserted",
+        "03 000a 01  08  05 00 01 03 00  0a 00 01 01");
 }
 
 void TstFreeModeSequences::sequenceKeepsTheRules()
