@@ -47,13 +47,19 @@ int main(int argc, char **argv)
     const QDir corpus(args.value(1, QStringLiteral(ORVANDO_FREEMODE_OPS_CORPUS)));
     const int passes = qMax(1, args.value(2, QStringLiteral("1")).toInt());
     QList<QByteArray> inputs;
+    QStringList names;
     for (const QString &name : corpus.entryList(QDir::Files, QDir::Name)) {
         QFile f(corpus.filePath(name));
-        if (f.open(QIODevice::ReadOnly))
+        if (f.open(QIODevice::ReadOnly)) {
             inputs << f.readAll();
+            names << name;
+        }
     }
     // The empty input too: libFuzzer plays it first.
     inputs.prepend(QByteArray());
+    names.prepend(QStringLiteral("(empty)"));
+    // FREEMODEOPS_EACH set: each input's time too, to find the slow ones.
+    const bool each = qEnvironmentVariableIsSet("FREEMODEOPS_EACH");
     std::printf("freemode_ops corpus: %lld inputs (with the empty one), %d pass(es)\n", qlonglong(inputs.size()), passes);
     testsupport::FreeModeSequence driver;
     QString error;
@@ -63,9 +69,14 @@ int main(int argc, char **argv)
     }
     double corpusSeconds = 0, emptySeconds = 0;
     for (int pass = 0; pass < passes; ++pass)
-        for (const QByteArray &bytes : std::as_const(inputs))
-            if (!timed(driver, bytes, &corpusSeconds) || !timed(driver, QByteArray(), &emptySeconds))
+        for (int i = 0; i < inputs.size(); ++i) {
+            const double was = corpusSeconds;
+            if (!timed(driver, inputs.at(i), &corpusSeconds) || !timed(driver, QByteArray(), &emptySeconds))
                 return 1;
+            if (each)
+                std::printf("%8.3f s  %s (%lld bytes)\n", corpusSeconds - was, qPrintable(names.at(i)),
+                            qlonglong(inputs.at(i).size()));
+        }
     const double played = double(inputs.size()) * passes;
     const double empty = played / emptySeconds;
     const double rate = played / corpusSeconds;
