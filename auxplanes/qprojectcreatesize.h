@@ -141,6 +141,7 @@ private:
     void carryFreeMode(int lineFeeds);
     bool failAdvisor(int caseNo, const QString &text = QString());
     int loadingSteps() const;
+    int userPointLine(int line) const;
     void takeSourceCommands();
 
     QOrvandoDoc *m_pDoc = nullptr;

@@ -270,8 +270,23 @@ void QProjectCreateSize::updateSpeedValues()
     }
 }
 
+// A user point keeps its line, but one on the take-down follows the
+// drawing's end, as the take-down's strips and steps do (copyOuterCommands):
+// kept, it stood past the last line of a derived project with fewer ranks,
+// and free mode's OK refused that project. -1: past the last line even so
+// (a point on ranks the derivation took away); it is not carried, and the
+// closing message says so.
+int QProjectCreateSize::userPointLine(int line) const
+{
+    const int end = (loadingSteps() + m_nOldRanks / m_nFeeds) * m_nFeeds;
+    const int shift = (m_nNewRanks / m_nFeeds - m_nOldRanks / m_nFeeds) * m_nFeeds;
+    const int to = line >= end ? line + shift : line;
+    return to >= 0 && to < m_pProjectDoc->projectElaLines() ? to : -1;
+}
+
 void QProjectCreateSize::mergeNewSizeCommands()
 {
+    m_clearedNames.clear();
     m_pNewCommands.reset(new QCommand);
     const int n0 = m_nOldNeedles > 0 ? m_nOldNeedles : m_nNewNeedles;
     PointMoves movedTo;
@@ -282,10 +297,20 @@ void QProjectCreateSize::mergeNewSizeCommands()
         if (!places)
             continue;
         for (auto it = places->rbegin(); it != places->rend(); ++it) {
-            const int line = it->first.first, needle = it->first.second;
+            const int oldLine = it->first.first, needle = it->first.second;
             const QCommandDevice *d = it->second.get();
             if (!d || d->userFlag != 1)
                 continue;
+            const int line = userPointLine(oldLine);
+            if (line < 0) {
+                m_clearedNames << tr("Il comando punto %1 (ago %2, rango %3) non è riportato: il progetto derivato "
+                                     "ha %4 ranghi.")
+                                      .arg(kind)
+                                      .arg(needle + 1)
+                                      .arg(oldLine + 1)
+                                      .arg(m_pProjectDoc->projectElaLines());
+                continue;
+            }
             const int scaled = int(qint64(needle) * m_nNewNeedles / n0);
             auto *copy = new QCommandDevice(*d);
             int offset = 0;
@@ -296,7 +321,7 @@ void QProjectCreateSize::mergeNewSizeCommands()
             copy->needle = scaled + offset;
             copy->line = line;
             m_pNewCommands->insertCommandPoint(kind, scaled + offset, line, copy);
-            movedTo.insert(qMakePair(kind, qMakePair(line, needle)), QPoint(scaled + offset, line));
+            movedTo.insert(qMakePair(kind, qMakePair(oldLine, needle)), QPoint(scaled + offset, line));
         }
     }
     for (int kind : m_pSourceCommands->listCommandStepsId()) {
@@ -328,7 +353,6 @@ void QProjectCreateSize::mergeNewSizeCommands()
 // mode lists).
 void QProjectCreateSize::followNamedPlaces(const PointMoves &movedTo)
 {
-    m_clearedNames.clear();
     QCommand *live = m_pProjectDoc->refCommands();
     const QCommand &src = *m_pSourceCommands;
     const QProjectGuiSetup *setup = m_pProjectDoc->refProjectGuiSetup();
@@ -381,9 +405,13 @@ void QProjectCreateSize::followNamedPlaces(const PointMoves &movedTo)
             }
             int namedType = p.type;
             const QCommandDevice *target = named(p, namedType);
-            const int g = target ? near(p.feeder, namedType, *target, int(qint64(p.needle) * n1 / n0), p.line) : -1;
+            // The regenerated take-down moved with the drawing's end.
+            const int line = userPointLine(p.line);
+            const int g = target && line >= 0
+                ? near(p.feeder, namedType, *target, int(qint64(p.needle) * n1 / n0), line)
+                : -1;
             if (g >= 0) {
-                QNamedPlaces::set(*d, p.field, g, p.line);
+                QNamedPlaces::set(*d, p.field, g, line);
                 continue;
             }
             QNamedPlaces::clear(*d, p.field);

@@ -3573,6 +3573,10 @@ no longer exists: the project&apos;s modules and patterns cannot be managed. Whe
         <source>Il comando punto %1 (ago %2, rango %3) non nomina più come %4 l&apos;ago %5, rango %6: il progetto derivato non ha quel comando entro cinque aghi.</source>
         <translation>Point command %1 (needle %2, rank %3) no longer names needle %5, rank %6 as its %4: the derived project has no such command within five needles.</translation>
     </message>
+    <message>
+        <source>Il comando punto %1 (ago %2, rango %3) non è riportato: il progetto derivato ha %4 ranghi.</source>
+        <translation>Point command %1 (needle %2, rank %3) is not carried over: the derived project has %4 ranks.</translation>
+    </message>
 </context>
 <context>
     <name>QProjectFreeModeCommands</name>

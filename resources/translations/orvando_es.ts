@@ -3576,6 +3576,10 @@ ya no existe: los módulos y los patrones del proyecto no se pueden gestionar. A
         <source>Il comando punto %1 (ago %2, rango %3) non nomina più come %4 l&apos;ago %5, rango %6: il progetto derivato non ha quel comando entro cinque aghi.</source>
         <translation>El comando de punto %1 (aguja %2, fila %3) ya no nombra como %4 la aguja %5, fila %6: el proyecto derivado no tiene ese comando a menos de cinco agujas.</translation>
     </message>
+    <message>
+        <source>Il comando punto %1 (ago %2, rango %3) non è riportato: il progetto derivato ha %4 ranghi.</source>
+        <translation>El comando de punto %1 (aguja %2, fila %3) no se traslada: el proyecto derivado tiene %4 filas.</translation>
+    </message>
 </context>
 <context>
     <name>QProjectFreeModeCommands</name>

@@ -3278,6 +3278,10 @@ non esiste più: i moduli e i pattern del progetto non si possono gestire. Al sa
         <source>Il comando punto %1 (ago %2, rango %3) non nomina più come %4 l&apos;ago %5, rango %6: il progetto derivato non ha quel comando entro cinque aghi.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Il comando punto %1 (ago %2, rango %3) non è riportato: il progetto derivato ha %4 ranghi.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>QProjectFreeModeCommands</name>

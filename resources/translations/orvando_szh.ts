@@ -3558,6 +3558,10 @@ non esiste più: i moduli e i pattern del progetto non si possono gestire. Al sa
         <source>Il comando punto %1 (ago %2, rango %3) non nomina più come %4 l&apos;ago %5, rango %6: il progetto derivato non ha quel comando entro cinque aghi.</source>
         <translation>点命令 %1（针 %2，行 %3）不再将针 %5、行 %6 指定为%4：派生项目在五针范围内没有该命令。</translation>
     </message>
+    <message>
+        <source>Il comando punto %1 (ago %2, rango %3) non è riportato: il progetto derivato ha %4 ranghi.</source>
+        <translation>点命令 %1（针 %2，行 %3）未转移：派生项目只有 %4 行。</translation>
+    </message>
 </context>
 <context>
     <name>QProjectFreeModeCommands</name>

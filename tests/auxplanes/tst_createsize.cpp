@@ -1238,15 +1238,25 @@ void TstCreateSize::resizeRefused()
 void TstCreateSize::outerUserCommandsFollow_data()
 {
     QTest::addColumn<QString>("user"); // the user's command
-    QTest::addColumn<int>("step");     // its step, from the loading's first
-    QTest::addColumn<int>("expected"); // where it is after 16 ranks more (2 steps)
+    QTest::addColumn<int>("at");       // its step from the loading's first; a point's line
+    QTest::addColumn<int>("ranks");    // the drawing's ranks more (fewer when negative)
+    QTest::addColumn<int>("expected"); // where it is after: step, line; -1 not carried
     // The demo: 2 loading steps, 25 of the drawing, the take-down from 27.
     // Its scheme's narrower item widens no line count: the take-down's
     // commands move by the drawing's new steps.
-    QTest::newRow("stitch-motor strip in the take-down") << "motor" << 28 << 30;
-    QTest::newRow("stop in the take-down") << "stop" << 28 << 30;
-    QTest::newRow("stitch-motor strip in the loading") << "motor" << 1 << 1;
-    QTest::newRow("speed in the loading") << "speed" << 1 << 1;
+    QTest::newRow("stitch-motor strip in the take-down") << "motor" << 28 << 16 << 30;
+    QTest::newRow("stop in the take-down") << "stop" << 28 << 16 << 30;
+    QTest::newRow("stitch-motor strip in the loading") << "motor" << 1 << 16 << 1;
+    QTest::newRow("speed in the loading") << "speed" << 1 << 16 << 1;
+    // A user point keeps its line, but on the take-down it moves with it.
+    QTest::newRow("point in the take-down") << "point" << 28 * 8 + 3 << 16 << 30 * 8 + 3;
+    QTest::newRow("point in the take-down, ranks fewer") << "point" << 28 * 8 + 3 << -80 << 18 * 8 + 3;
+    QTest::newRow("point in the loading") << "point" << 11 << -80 << 11;
+    QTest::newRow("point on the drawing") << "point" << 100 << 16 << 100;
+    // Past the derived project's last line it is not carried, and that is
+    // said; on that line it stays (-2: the last line, -3: one past it).
+    QTest::newRow("point on the derived project's last line") << "point" << -2 << -80 << -2;
+    QTest::newRow("point one line past it") << "point" << -3 << -80 << -1;
 }
 
 // The user's commands of the loading and the take-down, which the drawing's
@@ -1255,35 +1265,66 @@ void TstCreateSize::outerUserCommandsFollow_data()
 void TstCreateSize::outerUserCommandsFollow()
 {
     QFETCH(QString, user);
-    QFETCH(int, step);
+    QFETCH(int, at);
+    QFETCH(int, ranks);
     QFETCH(int, expected);
     QCommand *c = project()->refCommands();
     QCOMPARE(project()->getCaricoSize(), 2);
     QCOMPARE(project()->getCaricoSize() + project()->getHeight() / project()->projectFeeds(), 27);
+    const int lines = project()->projectElaLines() + ranks;
+    if (at < -1)
+        at = lines + (at == -2 ? -1 : 0);
+    if (expected < -1)
+        expected = lines - 1;
     // As the command view puts them.
     if (user == QLatin1String("motor")) {
-        auto *m = new QCommandMotMgl(*c->refPrevCommandMotMgl(step));
+        auto *m = new QCommandMotMgl(*c->refPrevCommandMotMgl(at));
         m->userFlag = 1;
-        c->insertCommandStrip(step, m);
+        c->insertCommandStrip(at, m);
     } else if (user == QLatin1String("stop")) {
         auto *d = new QCommandDevice();
         d->cmdKind = QCommandDevice::KindStep;
         d->type = d->deviceType = 1;
         d->userFlag = 1;
-        c->insertCommandStep(1, step, d);
+        c->insertCommandStep(1, at, d);
+    } else if (user == QLatin1String("point")) {
+        auto *d = new QCommandDevice();
+        d->cmdKind = QCommandDevice::KindPoint;
+        d->type = 11;
+        d->userFlag = 1;
+        d->value = 3;
+        d->needle = 7;
+        d->line = at;
+        c->insertCommandPoint(11, 7, at, d);
     } else {
         auto *d = new QCommandDevice(*c->refCommandStep(0, 0));
         d->userFlag = 1;
-        c->insertCommandStep(0, step, d);
+        c->insertCommandStep(0, at, d);
     }
     const int h0 = project()->getHeight();
-    answerSaveWith(m_out.filePath(QStringLiteral("outer-%1-%2.orv").arg(user).arg(step)));
+    const QString file = m_out.filePath(QStringLiteral("outer-%1-%2-%3.orv").arg(user).arg(at).arg(ranks));
+    answerSaveWith(file);
     child()->snapshotSourceDoc();
-    QVERIFY2(child()->changeDimensions(h0, 1, 0, 16, 0), qPrintable(m_demo.advisors.join(QLatin1Char('|'))));
+    QVERIFY2(child()->changeDimensions(h0, 1, 0, ranks, 0), qPrintable(m_demo.advisors.join(QLatin1Char('|'))));
+    QCOMPARE(project()->projectElaLines(), lines);
     const QCommand &is = *project()->refCommands();
     if (user == QLatin1String("motor")) {
         QVERIFY(is.refCommandStrip(expected));
         QCOMPARE(is.refCommandStrip(expected)->userFlag, 1);
+    } else if (user == QLatin1String("point")) {
+        // The saved file holds the point where it went, and nothing past
+        // the last line; what was not carried is said.
+        QProjectDoc reread;
+        QString why;
+        QVERIFY2(QOrvandoDoc::loadProjectFile(file, reread, &why), qPrintable(why));
+        // (The demo's own user point stands on needle 10.)
+        QList<int> at11;
+        for (const auto &ln : reread.refCommands()->listCommandPoint(11))
+            if (ln.second == 7 && reread.refCommands()->refCommandPoint(11, ln.second, ln.first)->userFlag == 1)
+                at11 << ln.first;
+        QCOMPARE(at11, expected >= 0 ? QList<int>{expected} : QList<int>{});
+        const bool told = m_demo.advisors.join(QLatin1Char('|')).contains(QStringLiteral("non è riportato"));
+        QCOMPARE(told, expected < 0);
     } else {
         const int kind = user == QLatin1String("stop") ? 1 : 0;
         QVERIFY(is.refCommandStep(kind, expected));
