@@ -103,9 +103,9 @@ QCommandDevice recordOf(const QCommandDevice &record, const QCommandDevice &rebu
 }
 
 // Every place a point or feeder of the set names, with the command that
-// names it. Only named places may change: the walk stays valid.
+// names it and its place. Only named places may change: the walk stays valid.
 void eachNamedPlace(QCommand &set, const QProjectGuiSetup &setup,
-                    const std::function<void(QCommandDevice &, const QNamedPlaces::Place &)> &fn)
+                    const std::function<void(QCommandDevice &, QPoint, const QNamedPlaces::Place &)> &fn)
 {
     for (bool feeder : {false, true}) {
         const PlaceFamily f{feeder};
@@ -116,7 +116,7 @@ void eachNamedPlace(QCommand &set, const QProjectGuiSetup &setup,
             for (const auto &place : *places)
                 if (QCommandDevice *d = place.second.get())
                     for (const QNamedPlaces::Place &p : QNamedPlaces::of(*d, feeder, t, &setup))
-                        fn(*d, p);
+                        fn(*d, QPoint(place.first.second, place.first.first), p);
         }
     }
 }
@@ -632,14 +632,20 @@ void QFreePointCarry::followMoves()
         return;
     // A generated guide named a generated clamp the user moved: the
     // regenerated guide names the regenerated clamp, which gave way to the
-    // moved one.
-    auto follow = [&gaveWay](QCommandDevice &d, const QNamedPlaces::Place &p) {
+    // moved one. Not a guide whose own clamp or exit, carried, stands where
+    // the regenerated one gave way and names it back (fixLinks put it
+    // there): a guide the user put carried its exit onto that place, and
+    // was given the moved exit of another guide.
+    QCommand &F = m_target.freeCommands;
+    auto follow = [&gaveWay, &F](QCommandDevice &d, QPoint at, const QNamedPlaces::Place &p) {
+        if (QNamedPlaces::isOwned(p.field) && QNamedPlaces::ownedBy(F, p, at))
+            return;
         const auto [from, to] = gaveWay.equal_range(Member{p.feeder, 0, p.line, p.needle});
         for (auto it = from; it != to; ++it)
             if (p.type == QNamedPlaces::AnyFeeder || p.type == it->from.type)
                 QNamedPlaces::set(d, p.field, it->needle, it->line);
     };
-    eachNamedPlace(m_target.freeCommands, m_target.guiSetup, follow);
+    eachNamedPlace(F, m_target.guiSetup, follow);
 }
 
 // A generated feeder exit (or clamp) the user moved, whose guide an import
@@ -765,7 +771,7 @@ void QFreePointCarry::dropNamesOfDeleted()
     QMultiHash<Member, int> deleted;
     for (const Member &m : std::as_const(m_deletedAt))
         deleted.insert(Member{m.feeder, 0, m.line, m.needle}, m.type);
-    eachNamedPlace(F, m_target.guiSetup, [&](QCommandDevice &d, const QNamedPlaces::Place &p) {
+    eachNamedPlace(F, m_target.guiSetup, [&](QCommandDevice &d, QPoint, const QNamedPlaces::Place &p) {
         const QList<int> types = deleted.values(Member{p.feeder, 0, p.line, p.needle});
         const bool named = p.type == QNamedPlaces::AnyFeeder ? !types.isEmpty() : types.contains(p.type);
         if (named && !QNamedPlaces::standsIn(F, p))

@@ -55,6 +55,8 @@ private slots:
     void motorPointMovedAcrossAStep();
     void changedGuideNamesItsOwnClamp_data();
     void changedGuideNamesItsOwnClamp();
+    void userGuideKeepsItsDeviceWhereAnotherGaveWay_data();
+    void userGuideKeepsItsDeviceWhereAnotherGaveWay();
 };
 
 void TstFreeModeCarryLinks::linkedGroupOnDeletedRanks_data()
@@ -698,6 +700,84 @@ void TstFreeModeCarryLinks::changedGuideNamesItsOwnClamp()
     const QCommandDevice *g = target.freeCommands.refCommandPoint(2, QPoint(10, L));
     QVERIFY(g && g->userFlag == 2);
     QCOMPARE(QPoint(g->getAgoPzAp(), g->getLinePzAp()), QPoint(13, L));
+    QCOMPARE(testsupport::badLinks(target.freeCommands), QStringList());
+}
+
+void TstFreeModeCarryLinks::userGuideKeepsItsDeviceWhereAnotherGaveWay_data()
+{
+    QTest::addColumn<bool>("feeder"); // the guides' feeder exits, else their opening clamps
+    QTest::newRow("opening clamps") << false;
+    QTest::newRow("feeder exits") << true;
+}
+
+// A generated guide's clamp (or feeder exit) moved two needles on, and a
+// guide the user put (laid or imported) whose own clamp stands where the
+// moved one did: at the carry the regenerated guide's clamp gives way to
+// the moved one, the user's clamp lands on that place, and each guide
+// names its own. The user's guide was given the moved clamp of the other,
+// and the carry guard stopped on a guide naming another's.
+void TstFreeModeCarryLinks::userGuideKeepsItsDeviceWhereAnotherGaveWay()
+{
+    QFETCH(bool, feeder);
+    constexpr int L = 16, kFeeder = 6;
+    const int type = feeder ? kFeeder : 3;
+    auto putGuide = [&](QCommand &set, int at, int device, int flag) {
+        QCommandDevice *g = freemodecarry::device(QCommandDevice::KindPoint, 2, at, L);
+        g->number = 1;
+        g->userFlag = flag;
+        set.insertCommandPoint(2, at, L, g);
+        if (feeder)
+            g->setPointAliExi(device, L);
+        else
+            g->setPointPzAp(device, L);
+        return g;
+    };
+    QProjectFreeMode source, target;
+    source.hasData = true;
+    auto putDevice = [&](QCommand &set, int at, int master, int flag) {
+        QCommandDevice *d = device(feeder ? QCommandDevice::KindFeeder : QCommandDevice::KindPoint, type, at, L);
+        d->number = 1;
+        d->userFlag = flag;
+        d->masterNeedle = master;
+        d->masterLine = L;
+        if (feeder)
+            set.insertCommandFeeder(type, at, L, d);
+        else
+            set.insertCommandPoint(type, at, L, d);
+        return d;
+    };
+    // The generated guide at 10 named its device at 12, moved to 14.
+    putGuide(source.freeCommands, 10, 14, 0);
+    QCommandDevice *moved = putDevice(source.freeCommands, 14, 10, 2);
+    moved->change = 2;
+    moved->formerNeedle = 12;
+    moved->formerLine = L;
+    putDevice(source.movedGenerated, 12, 10, 0);
+    // The user's guide at 20, its own device at 12.
+    putGuide(source.freeCommands, 20, 12, 2)->change = 1;
+    putDevice(source.freeCommands, 12, 20, 2)->change = 1;
+    // Regenerated: the generated guide with its device at 12.
+    putGuide(target.freeCommands, 10, 12, 0);
+    putDevice(target.freeCommands, 12, 10, 0);
+
+    QFreeCarryNotes notes;
+    QFreePointCarry carry(source, target, QFreeCarryMap::newSize(40, 40), notes);
+    carry.run();
+    QVERIFY(notes.isEmpty());
+    const QCommand &is = target.freeCommands;
+    auto named = [&](int guide) {
+        const QCommandDevice *g = is.refCommandPoint(2, QPoint(guide, L));
+        return !g ? QPoint(-2, -2) : feeder ? QPoint(g->getAgoAliExi(), g->getLineAliExi())
+                                             : QPoint(g->getAgoPzAp(), g->getLinePzAp());
+    };
+    auto masterAt = [&](int at) {
+        const QCommandDevice *d = feeder ? is.refCommandFeeder(type, at, L) : is.refCommandPoint(type, at, L);
+        return d ? QPoint(d->masterNeedle, d->masterLine) : QPoint(-2, -2);
+    };
+    QCOMPARE(named(10), QPoint(14, L));
+    QCOMPARE(masterAt(14), QPoint(10, L));
+    QCOMPARE(named(20), QPoint(12, L));
+    QCOMPARE(masterAt(12), QPoint(20, L));
     QCOMPARE(testsupport::badLinks(target.freeCommands), QStringList());
 }
 
