@@ -38,7 +38,18 @@ testsupport::FreeModeSequence &driver()
         return new QApplication(argc, argv);
     }();
     Q_UNUSED(app);
-    static testsupport::FreeModeSequence d;
+    // FREEMODE_OPS_STEPS, FREEMODE_OPS_NEEDLES: a smaller drawing than the
+    // seeded table's (12 steps, 64 needles). Its commands wrap round the
+    // cylinder and past the drawing's end after fewer operations, and the
+    // corpus played on it found faults of the carry that runs on the
+    // table's drawing did not.
+    static testsupport::FreeModeSequence d(testsupport::FreeModeSequence::EveryOperation,
+                                           qEnvironmentVariableIntValue("FREEMODE_OPS_STEPS") > 0
+                                               ? qEnvironmentVariableIntValue("FREEMODE_OPS_STEPS")
+                                               : 12,
+                                           qEnvironmentVariableIntValue("FREEMODE_OPS_NEEDLES") > 0
+                                               ? qEnvironmentVariableIntValue("FREEMODE_OPS_NEEDLES")
+                                               : 64);
     return d;
 }
 

@@ -116,7 +116,6 @@ int newerOperation(int byte)
     default: return -1;
     }
 }
-const int kNeedles[] = {64, 96, 128};
 
 // What the move editor asks, in needles: a few needles either way, and
 // whole turns of the cylinder (lines).
@@ -340,7 +339,7 @@ void clearHooks()
 // The demo machine's configuration takes the small cylinders the
 // sequences play on (the needle counts a new size goes to), as it takes
 // its real ones: a new size is derived as the project window derives it.
-bool smallCylinders(QString *error)
+bool smallCylinders(const int (&sizes)[3], QString *error)
 {
     QFile file(machinePath() + QStringLiteral("/Data/configurations.json"));
     if (!file.open(QIODevice::ReadOnly)) {
@@ -362,7 +361,7 @@ bool smallCylinders(QString *error)
                 if (diameter.value(QStringLiteral("diameter")).toInt() != 13)
                     continue;
                 QJsonArray needles = diameter.value(QStringLiteral("needles")).toArray();
-                for (int n : kNeedles)
+                for (int n : sizes)
                     if (!needles.contains(n))
                         needles.append(n);
                 diameter.insert(QStringLiteral("needles"), needles);
@@ -446,8 +445,10 @@ struct FreeModeSequence::Start
 };
 
 
-FreeModeSequence::FreeModeSequence(Pace pace)
+FreeModeSequence::FreeModeSequence(Pace pace, int steps, int needles)
     : m_pace(pace)
+    , m_steps(steps)
+    , m_needles{needles, needles * 3 / 2, needles * 2}
 {
     m_dir.reset(new QTemporaryDir);
     if (!m_dir->isValid()) {
@@ -456,7 +457,7 @@ FreeModeSequence::FreeModeSequence(Pace pace)
     }
     if (!setUpDemoMachine(&m_error))
         return;
-    if (!smallCylinders(&m_error))
+    if (!smallCylinders(m_needles, &m_error))
         return;
     if (!prepareFixture() && m_error.isEmpty())
         m_error = QStringLiteral("the project could not be made");
@@ -491,7 +492,7 @@ QProjectDoc *FreeModeSequence::project() const
     return m_w->projectDoc();
 }
 
-// The demo derived to 64 needles, its drawing cut to 12 steps, a clamp and
+// The demo derived to its needles (64), its drawing cut to its steps (12), a clamp and
 // an Ultrafeeder exit on every yarn guide, elaborated; kept in a file that
 // each sequence opens afresh.
 bool FreeModeSequence::prepareFixture()
@@ -506,8 +507,8 @@ bool FreeModeSequence::prepareFixture()
     }
     m_feeds = project()->projectFeeds();
     const int rows = project()->getHeight();
-    const int keep = 12 * m_feeds;
-    if (!regenerate(m_w, kNeedles[0], keep, keep - rows, &m_error))
+    const int keep = m_steps * m_feeds;
+    if (!regenerate(m_w, m_needles[0], keep, keep - rows, &m_error))
         return false;
     if (!clampsAndFeedersOnEveryGuide(m_w)) {
         m_error = QStringLiteral("the clamps and feeders could not be elaborated");
@@ -1617,9 +1618,9 @@ bool FreeModeSequence::step(Bytes &in)
             return false;
         const bool adapted = op == OpNewSizeAdapted;
         const int N0 = project()->projectNeedles();
-        int N1 = kNeedles[in.take(3)];
+        int N1 = m_needles[in.take(3)];
         if (N1 == N0)
-            N1 = kNeedles[(std::find(std::begin(kNeedles), std::end(kNeedles), N0) - std::begin(kNeedles) + 1) % 3];
+            N1 = m_needles[(std::find(std::begin(m_needles), std::end(m_needles), N0) - std::begin(m_needles) + 1) % 3];
         m_log << (adapted ? QStringLiteral("new size %1 needles, ranks adapted") : QStringLiteral("new size %1 needles"))
                      .arg(N1);
         lineMap = true;

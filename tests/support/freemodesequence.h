@@ -64,7 +64,9 @@ public:
     // table, which keeps its time).
     enum Pace { EveryOperation, SequenceEnd };
 
-    explicit FreeModeSequence(Pace pace = EveryOperation);
+    // The fixture: the demo's drawing cut to `steps` steps on `needles`
+    // needles; a new size goes to 1.5 and 2 times as many, and back.
+    explicit FreeModeSequence(Pace pace = EveryOperation, int steps = 12, int needles = 64);
     ~FreeModeSequence();
 
     // Plays the operations `bytes` choose on a fresh copy of the project.
@@ -161,6 +163,8 @@ private:
     bool stepsApart(const Before &b, const QList<QPair<int, QPair<int, int>>> &named);
 
     Pace m_pace = EveryOperation;
+    int m_steps = 12;
+    int m_needles[3] = {64, 96, 128};
     // The state each fixture's sequences start from, as the first found it.
     QHash<QString, std::shared_ptr<Start>> m_starts;
     // The program's settings when the fixtures were made: put back for each
