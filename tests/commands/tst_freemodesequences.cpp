@@ -18,6 +18,7 @@
 #include <QFile>
 #include <QTest>
 
+#include <map>
 #include <memory>
 
 class TstFreeModeSequences : public QObject
@@ -30,9 +31,13 @@ private slots:
     void sequenceKeepsTheRules_data();
     void sequenceKeepsTheRules();
     void everyCorpusFileIsARow();
+    void smallerDrawingKeepsTheRules_data();
+    void smallerDrawingKeepsTheRules();
 
 private:
     std::unique_ptr<testsupport::FreeModeSequence> m_driver;
+    // The drivers of smaller drawings, by steps and needles.
+    std::map<std::pair<int, int>, std::unique_ptr<testsupport::FreeModeSequence>> m_smaller;
     // The table's bytes, when the data function is called to list them.
     QList<QByteArray> *m_listed = nullptr;
 };
@@ -46,6 +51,7 @@ void TstFreeModeSequences::initTestCase()
 
 void TstFreeModeSequences::cleanupTestCase()
 {
+    m_smaller.clear();
     m_driver.reset();
 }
 
@@ -252,6 +258,37 @@ void TstFreeModeSequences::everyCorpusFileIsARow()
         QVERIFY2(f.open(QIODevice::ReadOnly), qPrintable(f.fileName()));
         QVERIFY2(rows.contains(f.readAll()), qPrintable(name + QStringLiteral(" is no row of the table")));
     }
+}
+
+void TstFreeModeSequences::smallerDrawingKeepsTheRules_data()
+{
+    QTest::addColumn<int>("steps");
+    QTest::addColumn<int>("needles");
+    QTest::addColumn<QString>("seed"); // a file of the corpus
+    // The corpus played on a smaller drawing (the fuzz target's
+    // FREEMODE_OPS_STEPS and FREEMODE_OPS_NEEDLES) found these.
+    QTest::newRow("a generated feeder exit moved a step down, its guide's step imported over, ranks inserted (4 steps)")
+        << 4 << 64 << "found-04-feeder-exit-on-imported-steps.bin";
+    QTest::newRow("a user's guide carried onto the place where another's moved exit gave way (8 steps, 32 needles)")
+        << 8 << 32 << "found-09-new-size-feeder-exit-given-to-another-guide.bin";
+    QTest::newRow("ranks adapted to fewer needles, a user point on the take-down (4 steps, 32 needles)")
+        << 4 << 32 << "found-09-new-size-feeder-exit-given-to-another-guide.bin";
+}
+
+void TstFreeModeSequences::smallerDrawingKeepsTheRules()
+{
+    QFETCH(int, steps);
+    QFETCH(int, needles);
+    QFETCH(QString, seed);
+    std::unique_ptr<testsupport::FreeModeSequence> &driver = m_smaller[{steps, needles}];
+    if (!driver)
+        driver.reset(new testsupport::FreeModeSequence(testsupport::FreeModeSequence::SequenceEnd, steps, needles));
+    QString error;
+    QVERIFY2(driver->ready(&error), qPrintable(error));
+    QFile f(QStringLiteral(ORVANDO_FREEMODE_OPS_CORPUS) + QLatin1Char('/') + seed);
+    QVERIFY2(f.open(QIODevice::ReadOnly), qPrintable(f.fileName()));
+    QString failure;
+    QVERIFY2(driver->play(f.readAll(), &failure), qPrintable(failure));
 }
 
 QTEST_MAIN(TstFreeModeSequences)
