@@ -167,6 +167,7 @@ bool QFreePointCarry::run()
     followMoves();
     nameBackFollowingGuides();
     dropDevicesOfReplacedGuides();
+    dropNamesOfTakenPlaces();
     m_deletedAt.clear();
     carried = carryDeleted(false) || carried;
     carried = carryDeleted(true) || carried;
@@ -712,6 +713,33 @@ void QFreePointCarry::dropDevicesOfReplacedGuides()
     }
     for (const Member &o : orphans)
         PlaceFamily{o.feeder}.clear(F, o.type, o.needle, o.line);
+}
+
+// A clamp or feeder exit the user laid or imported for one guide, carried
+// onto the place where the regeneration lays another guide's (an import
+// had cleared that guide off its line, the build lays it again), replaces
+// the regenerated one there. The regenerated guide kept naming the place:
+// it named a clamp another guide owned, and free mode's OK refused the
+// project. It names it no more, as when its own clamp is deleted; the
+// user's command stays.
+void QFreePointCarry::dropNamesOfTakenPlaces()
+{
+    QCommand &F = m_target.freeCommands;
+    auto userCommandAt = [&F](const QNamedPlaces::Place &p) {
+        auto isUser = [](const QCommandDevice *d) { return d && d->userFlag == 2; };
+        if (!p.feeder)
+            return isUser(F.refCommandPoint(p.type, p.needle, p.line));
+        if (p.type != QNamedPlaces::AnyFeeder)
+            return isUser(F.refCommandFeeder(p.type, p.needle, p.line));
+        for (int t : F.listCommandFeedersId())
+            if (isUser(F.refCommandFeeder(t, p.needle, p.line)))
+                return true;
+        return false;
+    };
+    eachNamedPlace(F, m_target.guiSetup, [&](QCommandDevice &d, QPoint at, const QNamedPlaces::Place &p) {
+        if (d.userFlag == 0 && QNamedPlaces::isOwned(p.field) && userCommandAt(p) && !QNamedPlaces::ownedBy(F, p, at))
+            QNamedPlaces::clear(d, p.field);
+    });
 }
 
 bool QFreePointCarry::carryDeleted(bool feeder)

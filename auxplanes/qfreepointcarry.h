@@ -88,6 +88,9 @@ private:
     // named by the guide that followed it, names that guide back.
     void nameBackFollowingGuides();
     void dropDevicesOfReplacedGuides();
+    // A regenerated guide names no clamp or feeder exit that a carried
+    // edit of another guide replaced.
+    void dropNamesOfTakenPlaces();
     void dropGroupsOnDeletedRanks();
     const QFreeLinkGroups &freeGroups();
     void note(bool feeder, int type, int needle, int line, int change, int reason);

@@ -11,6 +11,7 @@
 
 #include "auxplanes/qfreepointcarry.h"
 #include "auxplanes/qprojectcreatesizefreecmd.h"
+#include "auxplanes/qrankshift.h"
 #include "commands/qprojectfreemodemanager.h"
 #include "projectwindow/qprojectchildwindow.h"
 
@@ -57,6 +58,8 @@ private slots:
     void changedGuideNamesItsOwnClamp();
     void userGuideKeepsItsDeviceWhereAnotherGaveWay_data();
     void userGuideKeepsItsDeviceWhereAnotherGaveWay();
+    void regeneratedGuideLeavesWhatAUserEditTook_data();
+    void regeneratedGuideLeavesWhatAUserEditTook();
 };
 
 void TstFreeModeCarryLinks::linkedGroupOnDeletedRanks_data()
@@ -778,6 +781,84 @@ void TstFreeModeCarryLinks::userGuideKeepsItsDeviceWhereAnotherGaveWay()
     QCOMPARE(masterAt(14), QPoint(10, L));
     QCOMPARE(named(20), QPoint(12, L));
     QCOMPARE(masterAt(12), QPoint(20, L));
+    QCOMPARE(testsupport::badLinks(target.freeCommands), QStringList());
+}
+
+void TstFreeModeCarryLinks::regeneratedGuideLeavesWhatAUserEditTook_data()
+{
+    QTest::addColumn<bool>("feeder");   // the guides' feeder exits, else their opening clamps
+    QTest::addColumn<bool>("sameSize"); // the article build's save, else ranks inserted above both
+    QTest::newRow("opening clamp, the article build's save") << false << true;
+    QTest::newRow("feeder exit, the article build's save") << true << true;
+    QTest::newRow("opening clamp, ranks inserted") << false << false;
+    QTest::newRow("feeder exit, ranks inserted") << true << false;
+    // A new size lays the user's device on the nearest free needle: each
+    // guide keeps its own there.
+}
+
+// A guide the user imported a step below, whose own clamp (or feeder exit)
+// stands where the regeneration lays a generated guide's: the import had
+// cleared that guide off its line, and the build lays it again. The user's
+// device stays there, named by its own guide; the regenerated guide names
+// it no more. It named the user's clamp, whose master is another guide,
+// and the carry guard stopped on a guide naming another's.
+void TstFreeModeCarryLinks::regeneratedGuideLeavesWhatAUserEditTook()
+{
+    QFETCH(bool, feeder);
+    QFETCH(bool, sameSize);
+    constexpr int L = 24, below = 16, kFeeder = 6;
+    const int type = feeder ? kFeeder : 3;
+    auto putGuide = [&](QCommand &set, int line, int flag) {
+        QCommandDevice *g = freemodecarry::device(QCommandDevice::KindPoint, 2, 0, line);
+        g->number = 1;
+        g->userFlag = flag;
+        g->change = flag == 2 ? 1 : 0;
+        if (feeder)
+            g->setPointAliExi(4, L);
+        else
+            g->setPointPzAp(4, L);
+        set.insertCommandPoint(2, 0, line, g);
+    };
+    auto putDevice = [&](QCommand &set, int master, int flag) {
+        QCommandDevice *d = device(feeder ? QCommandDevice::KindFeeder : QCommandDevice::KindPoint, type, 4, L);
+        d->number = 1;
+        d->side = 1;
+        d->userFlag = flag;
+        d->change = flag == 2 ? 1 : 0;
+        d->masterNeedle = 0;
+        d->masterLine = master;
+        if (feeder)
+            set.insertCommandFeeder(type, 4, L, d);
+        else
+            set.insertCommandPoint(type, 4, L, d);
+    };
+    QProjectFreeMode source, target;
+    source.hasData = true;
+    putGuide(source.freeCommands, below, 2);
+    putDevice(source.freeCommands, below, 2);
+    // Regenerated: a generated guide on the device's own line, its device
+    // on the same place.
+    putGuide(target.freeCommands, L, 0);
+    putDevice(target.freeCommands, L, 0);
+
+    QFreeCarryNotes notes;
+    QFreePointCarry carry(source, target,
+                          sameSize ? QFreeCarryMap::sameSize(40)
+                                   : QFreeCarryMap::resize(40, QRankShift(true, 100, 8, 0, 8, 0, 0)),
+                          notes);
+    carry.run();
+    QVERIFY(notes.isEmpty());
+    const QCommand &is = target.freeCommands;
+    auto named = [&](int line) {
+        const QCommandDevice *g = is.refCommandPoint(2, QPoint(0, line));
+        return !g ? QPoint(-2, -2) : feeder ? QPoint(g->getAgoAliExi(), g->getLineAliExi())
+                                             : QPoint(g->getAgoPzAp(), g->getLinePzAp());
+    };
+    const QCommandDevice *d = feeder ? is.refCommandFeeder(type, 4, L) : is.refCommandPoint(type, 4, L);
+    QVERIFY(d && d->userFlag == 2);
+    QCOMPARE(QPoint(d->masterNeedle, d->masterLine), QPoint(0, below));
+    QCOMPARE(named(below), QPoint(4, L));
+    QCOMPARE(named(L), QPoint(-1, -1));
     QCOMPARE(testsupport::badLinks(target.freeCommands), QStringList());
 }
 

@@ -233,6 +233,14 @@ void TstFreeModeSequences::sequenceKeepsTheRules_data()
     // followed the moved exit, which did not name it back.
     row("a generated feeder exit moved a step down, its guide's step imported over, ranks inserted",
         "03 000a 01  08  05 00 01 03 00  0a 00 01 01");
+    // Found by the fuzz target on a smaller drawing (smallerDrawingKeepsTheRules
+    // plays it there): a clamp moved a turn on, a guide laid, steps exported
+    // and imported two steps up (the moved clamp and its guide with them,
+    // the generated guides of the clamp's line cleared), the article build's
+    // save: the guide the build lays again on that line named the imported
+    // clamp, another guide's.
+    row("an imported clamp where the article build's save lays a generated guide's",
+        "425f2b7e29e96bd34e07567e3bc337ca915d95fa697ae35d95fa697ae32269e00e1bc1e9d115fd86f5cfe761");
 }
 
 void TstFreeModeSequences::sequenceKeepsTheRules()
@@ -273,6 +281,8 @@ void TstFreeModeSequences::smallerDrawingKeepsTheRules_data()
         << 8 << 32 << "found-09-new-size-feeder-exit-given-to-another-guide.bin";
     QTest::newRow("ranks adapted to fewer needles, a user point on the take-down (4 steps, 32 needles)")
         << 4 << 32 << "found-09-new-size-feeder-exit-given-to-another-guide.bin";
+    QTest::newRow("an imported clamp where the article build's save lays a generated guide's (6 steps, 40 needles)")
+        << 6 << 40 << "found-31-imported-clamp-where-the-build-lays-a-guide.bin";
 }
 
 void TstFreeModeSequences::smallerDrawingKeepsTheRules()
